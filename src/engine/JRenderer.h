@@ -1,0 +1,122 @@
+#pragma once
+// The batching quad renderer over OpenGL ES 1.1, its textures and quads.
+// Logical screen 480 x 320, origin top-left, y down, angles in radians (positive turns a quad
+// counter-clockwise on the screen about its hot spot).
+
+// What an image decoder hands back. glName 0 means decoding failed.
+struct TextureInfo {
+  unsigned int glName = 0;
+  int width = 0;
+  int height = 0;
+  int texWidth = 0;
+  int texHeight = 0;
+};
+
+// One GL texture: the image size and the (power-of-two for files) texture size.
+class JTexture {
+ public:
+  JTexture() {}
+  explicit JTexture(const TextureInfo& info);
+  ~JTexture();  // deletes the GL texture when its name is not 0
+  JTexture(const JTexture&) = delete;
+  JTexture& operator=(const JTexture&) = delete;
+
+  int mWidth = 0;
+  int mHeight = 0;
+  int mTexWidth = 0;
+  int mTexHeight = 0;
+  unsigned int mTexId = 0;
+};
+
+// One drawable rectangle of a texture with a hot spot, flips and a colour. Shared by all
+// holders of the same name.
+class JQuad {
+ public:
+  JQuad(JTexture* texture, float x, float y, float width, float height);
+  explicit JQuad(JTexture* texture);  // the whole image
+
+  void SetTextureRect(float x, float y, float width, float height);
+  void SetHotSpot(float x, float y);  // hot spot = registration offset + (x, y)
+  void MakeCenterAsHotSpot();
+  void SetColor(float r, float g, float b, float a) { mR = r; mG = g; mB = b; mA = a; }
+
+  JTexture* mTex = nullptr;
+  float mTX0 = 0, mTY0 = 0, mTX1 = 0, mTY1 = 0;  // uLeft, vTop, uRight, vBottom
+  float mR = 1, mG = 1, mB = 1, mA = 1;
+  float mX = 0, mY = 0, mWidth = 0, mHeight = 0;
+  float mHotSpotX = 0, mHotSpotY = 0;
+  bool mHFlipped = false;  // flipX
+  bool mVFlipped = false;  // flipY
+  float mRegX = 0, mRegY = 0;
+};
+
+class JRenderer {
+ public:
+  static JRenderer* GetInstance();
+  static void Destroy();  // deletes the singleton; GetInstance makes a new one afterwards
+  static bool HasInstance();
+
+  static constexpr int mScreenWidth = 480;
+  static constexpr int mScreenHeight = 320;
+  static float mScreenLeft, mScreenTop, mScreenRight, mScreenBottom;
+
+  static constexpr int kMaxVertices = 2048;
+
+  void Enable2D();
+  void Enable2DX(int width, int height);
+  void Zoom(float percentage);
+  void Flush();
+  void BindTexture(JTexture* texture);
+
+  void RenderQuad(JQuad* quad, float x, float y, float angle = 0.0f, float xScale = 1.0f, float yScale = 1.0f);
+  void RenderQuadFast(JQuad* quad, float x, float y);
+  void RenderQuadX(float screenWidth, float screenHeight, JQuad* quad, float x, float y, float angle = 0.0f,
+                   float xScale = 1.0f, float yScale = 1.0f);
+  void FillRect(int x, int y, int width, int height);
+  void DrawPolygon(float* xs, float* ys, int count);
+
+  JTexture* CreateTexture(int width, int height);
+  JTexture* LoadTexture(const char* file, const char* folder = nullptr);
+  JTexture* LoadPVRTexture(const char* file, const char* folder = nullptr);
+  void CaptureFrameBufferToTexture(JTexture* texture);
+
+  // Forces the next quad to bind its texture again (after a filter change).
+  void ResetBoundTexture() { mCurrentTex = -1; }
+  // Nearest or linear filtering for textures bound from now on; forgets the bound texture so
+  // the next bind applies it.
+  void SetFilterLinear(bool linear);
+
+  bool mFilterLinear = true;
+  bool mUseVertexColours = false;
+
+  // Counters for tests and benchmarks: draw calls issued by Flush, vertices now in the batch.
+  int DrawCallCount() const { return mDrawCalls; }
+  int LastDrawVertexCount() const { return mLastDrawVertices; }
+  int BatchVertexCount() const { return mVertexCount; }
+  void ResetCounters() { mDrawCalls = 0; mLastDrawVertices = 0; }
+
+ private:
+  JRenderer();
+  ~JRenderer();
+  void InitRenderer();
+  void AppendVertex(float x, float y, float u, float v, const JQuad* colourFrom);
+
+  long mCurrentTex = -1;
+  int mVertexCount = 0;
+  int mDrawCalls = 0;
+  int mLastDrawVertices = 0;
+  float mPositions[kMaxVertices * 2];
+  float mTexCoords[kMaxVertices * 2];
+  float mColours[kMaxVertices * 4];
+
+  static JRenderer* sInstance;
+};
+
+// Image decoders: they create a GL texture (linear filtering) and leave it bound.
+void LoadPNG(TextureInfo* info, const char* path);
+void LoadJPG(TextureInfo* info, const char* path);
+// Our own reader of the legacy ".pvr" header for uncompressed formats.
+void LoadPVR(TextureInfo* info, const char* path);
+
+// The smallest power of two not below n (1 for 0).
+int NextPowerOfTwo(int n);

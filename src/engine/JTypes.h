@@ -1,0 +1,26 @@
+#pragma once
+// Small types shared by the host, the engine and the application.
+
+// One pointer event in logical-screen pixels. Phases: 0 down, 1 moved, 3 up.
+struct JTouch {
+  float x = 0.0f;
+  float y = 0.0f;
+  int phase = 0;
+};
+
+enum JTouchPhase { kTouchDown = 0, kTouchMoved = 1, kTouchUp = 3 };
+
+// The application base that the host drives once per frame.
+class JApp {
+ public:
+  virtual ~JApp() {}
+  virtual void Create() = 0;
+  virtual void Destroy() = 0;
+  virtual void Update(float dt) = 0;
+  virtual void Render() = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  virtual void MouseDown(JTouch* touch) = 0;
+  virtual void MouseUp(JTouch* touch) = 0;
+  virtual void MouseDragged(JTouch* touch) = 0;
+};
