@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace gen {
@@ -105,6 +106,12 @@ Canvas::~Canvas() {
 }
 
 Image Canvas::ToImage() {
+  // A drawing error (such as a degenerate transform) silently drops everything after it; stop
+  // the generator instead of shipping a half-drawn picture.
+  if (cairo_status(mCr) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "brakgen: drawing failed: %s\n", cairo_status_to_string(cairo_status(mCr)));
+    std::abort();
+  }
   cairo_surface_flush(mSurface);
   Image img(mW, mH);
   const unsigned char* data = cairo_image_surface_get_data(mSurface);

@@ -55,10 +55,9 @@ void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s) {
   const double u = s / 40.0;  // drawn on a 40-unit square
   SolidStyle st = Flat();
   st.outline = std::max(1.2, 2.0 * std::min(1.0, u));
-  auto P = [&](double x, double y) { return std::pair<double, double>(cx + x * u, cy + y * u); };
   switch (w) {
     case Weapon::kGrenade: {
-      auto [bx, by] = P(0, 3);
+      const double bx = cx + (0) * u, by = cy + (3) * u;
       Solid(cr, [&](cairo_t* c) { Ellipse(c, bx, by, 14 * u, 15 * u); }, Hex(0x5E8F3E), st);
       cairo_save(cr);
       SetColor(cr, Dark(Hex(0x5E8F3E)), 0.6);
@@ -71,7 +70,7 @@ void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s) {
       cairo_line_to(cr, bx + 13 * u, by);
       cairo_stroke(cr);
       cairo_restore(cr);
-      auto [tx, ty] = P(0, -14);
+      const double tx = cx + (0) * u, ty = cy + (-14) * u;
       Solid(cr, [&](cairo_t* c) { RoundRect(c, tx - 5 * u, ty - 3 * u, 10 * u, 6 * u, 1.5 * u); }, pal::kSteel, st);
       cairo_save(cr);
       cairo_arc(cr, tx + 8 * u, ty - 4 * u, 4 * u, 0, 2 * kPi);
@@ -89,9 +88,9 @@ void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s) {
       Solid(cr, [&](cairo_t* c) { RoundRect(c, -16 * u, -7 * u, 30 * u, 14 * u, 5 * u); }, Hex(0x5A6A8A), st);
       Solid(cr, [&](cairo_t* c) { RoundRect(c, 10 * u, -9 * u, 7 * u, 18 * u, 2.5 * u); }, Hex(0x46546F), st);
       cairo_restore(cr);
-      auto [ex, ey] = P(13, -15);
+      const double ex = cx + (13) * u, ey = cy + (-15) * u;
       Solid(cr, [&](cairo_t* c) { Ellipse(c, ex, ey, 5 * u, 6.5 * u); }, Hex(0xFFF3D6), st);
-      auto [wx, wy] = P(-4, 9);
+      const double wx = cx + (-4) * u, wy = cy + (9) * u;
       Solid(cr, [&](cairo_t* c) { Ellipse(c, wx, wy, 8 * u, 8 * u); }, pal::kWood, st);
       cairo_save(cr);
       Ellipse(cr, wx, wy, 2.5 * u, 2.5 * u);

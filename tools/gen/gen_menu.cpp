@@ -134,20 +134,22 @@ Image TrainingIcon(Weapon w, const char* name, Rgb tile) {
 }
 
 Image PowerToggle(bool on) {
-  Canvas c(108, 62);
+  // The setting: shot power set by holding the fire button.
+  Canvas c(108, 74);
   cairo_t* cr = c.cr();
   LabelStyle cap;
   cap.fill = pal::kWhite;
   cap.outline = Dark(pal::kButtonSecondary);
-  Label(cr, "HOLD TO POWER", 54, 8, 11, cap);
+  Label(cr, "HOLD FIRE TO", 54, 7, 11, cap);
+  Label(cr, "SET THE POWER", 54, 21, FitSize("SET THE POWER", 11, 104), cap);
   Rgb fill = on ? pal::kButtonGo : Hex(0xB9B2A8);
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, 6, 18, 92, 40, 20); }, fill);
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, 6, 30, 92, 40, 20); }, fill);
   double kx = on ? 76 : 28;
   SolidStyle knob;
   knob.shadowDx = 0;
   knob.shadowDy = 1.5;
-  Solid(cr, [&](cairo_t* k) { Ellipse(k, kx, 37, 15, 15); }, pal::kWhite, knob);
-  Label(cr, on ? "ON" : "OFF", on ? 38 : 68, 37, 14, Dark(fill));
+  Solid(cr, [&](cairo_t* k) { Ellipse(k, kx, 49, 15, 15); }, pal::kWhite, knob);
+  Label(cr, on ? "ON" : "OFF", on ? 38 : 68, 49, 14, Dark(fill));
   return c.ToImage();
 }
 
@@ -425,7 +427,7 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("button_done.png", ButtonImage(kWideW, kWideH, pal::kButtonGo, "DONE", 14));
   p.Add("button_create.png", ButtonImage(kWideW, kWideH, pal::kButtonGo, "CREATE", 14));
   p.Add("button_join.png", ButtonImage(kWideW, kWideH, pal::kButtonGo, "JOIN", 14));
-  p.Add("button_space.png", ButtonImage(kWideW, kWideH, Hex(0xF4F1EA), "SPACE", 14));
+  p.Add("button_space.png", ButtonImage(kWideW, kWideH, pal::kSteel, "SPACE", 14));
   p.Add("button_symbol.png", SymbolKeys());
   p.Add("button_backspace.png", BackspaceKey());
   p.Add("trans_38_31.png", ClearImage(38, 31));

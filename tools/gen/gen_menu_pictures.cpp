@@ -595,7 +595,6 @@ Image MoreGamesPage(bool pellamor) {
   SkyGradient(cr, 480, 320, top, Mix(top, pal::kWhite, 0.6));
   Rng rng(pellamor ? 5 : 6);
   for (int i = 0; i < 20; ++i) {
-    Ellipse(cr, rng.Uniform(0, 300), rng.Uniform(0, 320), rng.Uniform(4, 16), 0);
     double r = rng.Uniform(4, 14);
     Ellipse(cr, rng.Uniform(0, 300), rng.Uniform(0, 320), r, r);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
