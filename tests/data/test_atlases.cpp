@@ -51,4 +51,24 @@ TEST(Atlases, AllFourParseAndEveryQuadLiesInsideItsTexture) {
   }
 }
 
+// Packed pictures never share texels: each keeps at least its 1 px edge ring to itself, so
+// filtering at a quad's border never picks up a neighbour.
+TEST(Atlases, PackedQuadsDoNotOverlapOnTheirPages) {
+  std::vector<datatest::Quad> quads = datatest::AllAtlasQuads();
+  std::map<std::string, std::vector<const datatest::Quad*>> byPage;
+  for (const auto& q : quads)
+    if (q.texture.rfind("Img", 0) == 0) byPage[q.texture].push_back(&q);
+  EXPECT_FALSE(byPage.empty());
+  for (const auto& [page, list] : byPage) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        const datatest::Quad& a = *list[i];
+        const datatest::Quad& b = *list[j];
+        bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y || b.y + b.h + 2 <= a.y;
+        EXPECT_TRUE(apart) << page << ": " << a.name << " and " << b.name;
+      }
+    }
+  }
+}
+
 }  // namespace
