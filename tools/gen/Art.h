@@ -83,6 +83,8 @@ using PathFn = std::function<void(cairo_t*)>;
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Strokes the current path twice: a wide dark line, then a narrower light one over it.
+void TwoToneStroke(cairo_t* cr, Rgb outer, double outerWidth, Rgb inner, double innerWidth);
 
 // --- The solid-object look -------------------------------------------------------------------
 struct SolidStyle {

@@ -41,6 +41,8 @@ Image ClearImage(int w, int h);
 enum class Weapon { kGrenade, kCannon, kGun, kBall, kBanana, kStick, kBrick, kNail, kHadouken, kShoryuken, kWorm,
                     kTeleport, kVampire, kMeat };
 void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s);
+// A round button (ellipse rx x ry at (cx, cy)) with a white arrow pointing along angle.
+void ArrowDisc(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, double angle);
 // A five-point star badge, for medals and wins.
 void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb fill);
 

@@ -92,28 +92,10 @@ Image FireHint() {
   return c.ToImage();
 }
 
-void ArrowDisc(cairo_t* cr, double cx, double cy, double r, Rgb fill, double angle) {
-  Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy, r, r); }, fill);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  double s = r * 0.45;
-  cairo_move_to(cr, s * 1.1, 0);
-  cairo_line_to(cr, -s * 0.7, -s);
-  cairo_line_to(cr, -s * 0.7, s);
-  cairo_close_path(cr);
-  SetColor(cr, Dark(fill));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, pal::kWhite);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 Image Controls() {
   Canvas c(171, 57);
   const double angles[3] = {kPi, 0, -kPi / 2};
-  for (int i = 0; i < 3; ++i) ArrowDisc(c.cr(), 57 * i + 27.5, 27.5, 25, pal::kButtonSecondary, angles[i]);
+  for (int i = 0; i < 3; ++i) ArrowDisc(c.cr(), 57 * i + 27.5, 27.5, 25, 25, pal::kButtonSecondary, angles[i]);
   return c.ToImage();
 }
 
@@ -176,12 +158,7 @@ Image ZoomButton(bool in) {
     cairo_move_to(cr, 14, 8);
     cairo_line_to(cr, 14, 20);
   }
-  SetColor(cr, Dark(pal::kButtonSecondary));
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  TwoToneStroke(cr, Dark(pal::kButtonSecondary), 5.5, pal::kWhite, 3);
   return c.ToImage();
 }
 
@@ -223,12 +200,7 @@ Image RetryButton() {
   cairo_t* cr = c.cr();
   Solid(cr, [](cairo_t* k) { Ellipse(k, 26, 26, 24, 24); }, pal::kButtonGo);
   cairo_arc(cr, 26, 27, 12, -kPi * 0.35, kPi * 1.35);
-  SetColor(cr, Dark(pal::kButtonGo));
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  TwoToneStroke(cr, Dark(pal::kButtonGo), 7, pal::kWhite, 4);
   double ax = 26 + 12 * std::cos(-kPi * 0.35), ay = 27 + 12 * std::sin(-kPi * 0.35);
   cairo_move_to(cr, ax - 7, ay - 5);
   cairo_line_to(cr, ax + 6, ay - 6);
