@@ -571,34 +571,6 @@ Image EndGame() {
 }
 
 // The other games' pages; the tiles at (305, 50) and (385, 50) show the two games' icons.
-void GameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h) {
-  Rgb tile = pellamor ? Hex(0xB65FD6) : Hex(0x3CC3B0);
-  SolidStyle s;
-  s.shadowDx = 0;
-  s.shadowDy = 0;
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, x, y, w, h, 8); }, tile, s);
-  double cx = x + w / 2, cy = y + h / 2;
-  if (pellamor) {
-    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy, w * 0.3, w * 0.3); }, Hex(0xFFE9F4), s);
-    Sparkle(cr, cx + w * 0.24, cy - w * 0.26, w * 0.12, pal::kFlag);
-  } else {
-    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy - 4, w * 0.3, w * 0.3); }, Hex(0xFF7FA8), s);
-    cairo_save(cr);
-    for (int i = 0; i < 50; ++i) {
-      double a = i * 0.25, rr = 1 + i * w * 0.0055;
-      double px = cx + rr * std::cos(a), py = cy - 4 + rr * std::sin(a);
-      if (i == 0)
-        cairo_move_to(cr, px, py);
-      else
-        cairo_line_to(cr, px, py);
-    }
-    SetColor(cr, pal::kWhite);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
-}
-
 Image MoreGamesPage(bool pellamor) {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
@@ -614,14 +586,14 @@ Image MoreGamesPage(bool pellamor) {
   const char* name = pellamor ? "PELLAMOR" : "GUMBLETWIRL";
   Title(cr, name, 150, 60, FitSize(name, 40, 270));
   // Big art of the game.
-  GameIcon(cr, pellamor, 70, 100, 160, 150);
+  OtherGameIcon(cr, pellamor, 70, 100, 160, 150);
   LabelStyle ls;
   ls.outline = Dark(top);
   ls.shadow = true;
   Label(cr, "ANOTHER GAME BY TALVORINE", 150, 274, 13, ls);
   // The tiles' windows: the page's own game is lit.
-  GameIcon(cr, true, 313, 58, 56, 66);
-  GameIcon(cr, false, 393, 58, 56, 66);
+  OtherGameIcon(cr, true, 313, 58, 56, 66);
+  OtherGameIcon(cr, false, 393, 58, 56, 66);
   cairo_save(cr);
   RoundRect(cr, pellamor ? 393 : 313, 58, 56, 66, 8);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
