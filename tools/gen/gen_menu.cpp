@@ -439,7 +439,8 @@ bool MenuQuads(AtlasSink& sink) {
       {"button_stop.png", "STOP", 46, 18, btn::kShortB},
       {"button_ok.png", "OK", 28, 18, btn::kShortB},
       {"button_play.png", "PLAY", 46, 18, btn::kShortC},
-      {"button_connect.png", "CONNECT", 80, 18, btn::kShortB},
+      // Placed at two different offsets on its button; the taller picture splits the difference.
+      {"button_connect.png", "CONNECT", 80, 30, btn::kShortB},
       {"button_internet.png", "INTERNET", 90, 22, btn::kLongC},
       {"button_1PvsCPU.png", "1P VS CPU", 94, 22, btn::kLongB},
       {"button_1Pvs2P.png", "1P VS 2P", 82, 22, btn::kLongA},
