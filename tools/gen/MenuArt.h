@@ -12,7 +12,8 @@
 namespace gen {
 
 // Button body sizes of the screen layouts.
-constexpr int kShortW = 122, kShortH = 44;  // button_short_*, button_gold
+// Short buttons stand 43 px apart in the main menu when Continue is shown.
+constexpr int kShortW = 122, kShortH = 42;  // button_short_*, button_gold
 constexpr int kLongW = 160, kLongH = 52;    // button_long_*
 constexpr int kWideW = 136, kWideH = 30;    // keyboard-row buttons (cancel, space, done, ...)
 constexpr int kLoadingBarW = 130, kLoadingBarH = 16;  // loading_01.png
