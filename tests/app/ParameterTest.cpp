@@ -152,3 +152,11 @@ TEST(Parameter, TheSingletonReadsTheRunFolderOnce) {
   Parameter* first = Parameter::Instance();
   EXPECT_EQ(first, Parameter::Instance());
 }
+
+TEST(Parameter, TheGeneratedTuningFileGivesEveryKeyItsDefault) {
+  const std::string folder = std::string(BRAK_RUN_DIR) + "/res";
+  Parameter p;
+  for (const Parameter::Key& key : Parameter::kKeys) p.*key.field = -12345.0f;
+  ASSERT_TRUE(p.InitParameters("parameters.xml", folder.c_str())) << "run the data generator first";
+  for (const Parameter::Key& key : Parameter::kKeys) EXPECT_EQ(p.*key.field, key.defaultValue) << key.name;
+}
