@@ -1,7 +1,5 @@
 #include "app/PlaygroundNameConverter.h"
 
-#include <tinyxml.h>
-
 #include "app/TextFile.h"
 
 PlaygroundNameConverter* PlaygroundNameConverter::Instance() {
@@ -21,17 +19,7 @@ void PlaygroundNameConverter::ReadPlaygroundNames() {
 }
 
 void PlaygroundNameConverter::ParsePlaygroundNames(const char* text) {
-  mLabels.clear();
-  TiXmlDocument document;
-  document.Parse(text);
-  if (document.Error()) return;  // never half a file: TinyXML keeps what it read before an error
-  const TiXmlElement* root = document.FirstChildElement("playgrounds");
-  if (!root) return;
-  for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-    const char* name = e->Attribute("name");
-    const char* label = e->Attribute("label");
-    if (name && label) mLabels[name] = label;
-  }
+  ParseAttributePairs(text, "playgrounds", "name", "label", mLabels);
 }
 
 void PlaygroundNameConverter::GetPlaygroundName(const std::string& name, std::string& shownName) const {
