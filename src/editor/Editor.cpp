@@ -50,12 +50,16 @@ void Editor::PositionToColRow(float pX, float pY, int& col, int& row) {
   row = std::min(std::max(NearestCell(pY), kEditorMinRow), kEditorMaxRow);
 }
 
-void Editor::CreateBrick(float pX, float pY, BrickType type) {
-  if (!mCurrentPlayground) return;
-  int col, row;
+void Editor::ClearCell(float pX, float pY, int& col, int& row) {
   PositionToColRow(pX, pY, col, row);
   EraseBrickAt(col, row, nullptr);
   EraseCharacterAt(col, row, nullptr);
+}
+
+void Editor::CreateBrick(float pX, float pY, BrickType type) {
+  if (!mCurrentPlayground) return;
+  int col, row;
+  ClearCell(pX, pY, col, row);
   BrickInfo brick;
   brick.col = col;
   brick.row = row;
@@ -68,9 +72,7 @@ void Editor::CreatePlayer(float pX, float pY, int type) {
   PlayerInfo* player = GetPlayer(type);
   if (!player) return;
   int col, row;
-  PositionToColRow(pX, pY, col, row);
-  EraseBrickAt(col, row, nullptr);
-  EraseCharacterAt(col, row, nullptr);
+  ClearCell(pX, pY, col, row);
   CharacterInfo character;
   character.characterType = type;
   character.col = col;

@@ -101,6 +101,8 @@ class Editor {
  private:
   void BrushAt(float pX, float pY);  // the press, move and release of the brick modes
   void LetGo();
+  // The cell of a point, emptied of its first brick and first character.
+  void ClearCell(float pX, float pY, int& col, int& row);
   void EraseBrickAt(int col, int row, const BrickInfo* exceptBrick);
   void EraseCharacterAt(int col, int row, const CharacterInfo* exceptCharacter);
   bool HasSteelAt(int col, int row);

@@ -29,6 +29,10 @@ class ContactAdapter : public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
+  // Forgets every reported point without events. A world that is deleted ends no contacts, so
+  // the match calls this when it deletes the world while keeping the listener.
+  void Clear() { mCache.clear(); }
+
   // The number of contacts with points reported and not yet removed.
   size_t CachedContactCount() const { return mCache.size(); }
 

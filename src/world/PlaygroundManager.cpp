@@ -251,11 +251,20 @@ bool PlaygroundManager::CreateBrick(std::vector<BrickInfo>& bricks, BrickType ty
   return true;
 }
 
+namespace {
+
+// Whether count more bricks fit into the list and the run from first on stays within int.
+bool RunFits(const std::vector<BrickInfo>& bricks, int first, int count) {
+  return static_cast<size_t>(count) <= kMaxPlaygroundBricks - bricks.size() &&
+         FitsInt(static_cast<int64_t>(first) + count - 1);
+}
+
+}  // namespace
+
 bool PlaygroundManager::CreateHLine(std::vector<BrickInfo>& bricks, BrickType type, int row,
                                     int firstCol, int count) {
   if (count <= 0) return true;
-  if (static_cast<size_t>(count) > kMaxPlaygroundBricks - bricks.size()) return false;
-  if (!FitsInt(static_cast<int64_t>(firstCol) + count - 1)) return false;
+  if (!RunFits(bricks, firstCol, count)) return false;
   for (int i = 0; i < count; ++i) CreateBrick(bricks, type, firstCol + i, row, 0);
   return true;
 }
@@ -263,8 +272,7 @@ bool PlaygroundManager::CreateHLine(std::vector<BrickInfo>& bricks, BrickType ty
 bool PlaygroundManager::CreateVLine(std::vector<BrickInfo>& bricks, BrickType type, int col,
                                     int firstRow, int count) {
   if (count <= 0) return true;
-  if (static_cast<size_t>(count) > kMaxPlaygroundBricks - bricks.size()) return false;
-  if (!FitsInt(static_cast<int64_t>(firstRow) + count - 1)) return false;
+  if (!RunFits(bricks, firstRow, count)) return false;
   for (int i = 0; i < count; ++i) CreateBrick(bricks, type, col, firstRow + i, 0);
   return true;
 }

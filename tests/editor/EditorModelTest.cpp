@@ -291,7 +291,9 @@ TEST(EditorSides, LoadedPlaygroundsGetEmptySidesUpToTwo) {
     }
     editor.MakeSureEnoughPlayer();
     EXPECT_EQ(editor.mCurrentPlayground->players.size(), std::max<size_t>(sides, 2));
-    if (sides < 2) EXPECT_EQ(editor.mCurrentPlayground->players.back()->name, "");
+    if (sides < 2) {
+      EXPECT_EQ(editor.mCurrentPlayground->players.back()->name, "");
+    }
   }
 }
 

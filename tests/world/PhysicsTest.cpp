@@ -216,6 +216,13 @@ TEST_F(PhysicsWorld, ABoxFallingOnABrickIsAddedPersistedSolvedAndRemoved) {
   EXPECT_TRUE(brick->mContactingObjects.empty());
   EXPECT_EQ(box->mContactedObjects.count(brick), 1u);
   EXPECT_EQ(mListener.CachedContactCount(), 0u);
+
+  // Falling back down, then the listener cleared as when the world goes: nothing cached.
+  box->GetBody()->SetTransform(b2Vec2(0.0f, 0.74f), 0.0f);
+  Step(5);
+  EXPECT_GT(mListener.CachedContactCount(), 0u);
+  mListener.Clear();
+  EXPECT_EQ(mListener.CachedContactCount(), 0u);
 }
 
 TEST_F(PhysicsWorld, ADestroyedObjectLeavesEveryRecordAtOnce) {
