@@ -94,17 +94,40 @@ class JRenderer {
   int LastDrawVertexCount() const { return mLastDrawVertices; }
   int BatchVertexCount() const { return mVertexCount; }
   void ResetCounters() { mDrawCalls = 0; mLastDrawVertices = 0; }
+  // The batch arrays (two position floats, two texture-coordinate floats and four colour
+  // floats per vertex) and the point count of the last DrawPolygon, for tests.
+  const float* BatchPositions() const { return mPositions; }
+  const float* BatchTexCoords() const { return mTexCoords; }
+  const float* BatchColours() const { return mColours; }
+  int LastPolygonPointCount() const { return mLastPolygonPoints; }
+
+  // Records a texture that a loader has just bound itself as the current one.
+  void AdoptBoundTexture(unsigned int glName) { mCurrentTex = static_cast<long>(glName); }
+  // Called before a GL texture is deleted: quads of it still in the batch are drawn first, and
+  // a later texture that is given the same name is bound afresh.
+  void ForgetTexture(unsigned int glName);
+
+  // The most points DrawPolygon draws (the closing point takes the last vertex of the batch).
+  static constexpr int kMaxPolygonPoints = kMaxVertices - 1;
 
  private:
   JRenderer();
   ~JRenderer();
   void InitRenderer();
   void AppendVertex(float x, float y, float u, float v, const JQuad* colourFrom);
+  // Binds the quad's texture and makes room for six vertices; false when there is nothing to
+  // draw (no quad or no texture).
+  bool BeginQuad(const JQuad* quad);
+  // Appends the corners of a quad (top-left at (x0, y0) in GL coordinates, w wide, h high),
+  // turned by angle about (ax, ay), as the two triangles P0 P1 P2 and P3 P2 P1.
+  void AppendQuad(float x0, float y0, float w, float h, float u0, float v0, float u1, float v1, float angle,
+                  float ax, float ay, const JQuad* colourFrom);
 
   long mCurrentTex = -1;
   int mVertexCount = 0;
   int mDrawCalls = 0;
   int mLastDrawVertices = 0;
+  int mLastPolygonPoints = 0;
   float mPositions[kMaxVertices * 2];
   float mTexCoords[kMaxVertices * 2];
   float mColours[kMaxVertices * 4];
@@ -115,7 +138,9 @@ class JRenderer {
 // Image decoders: they create a GL texture (linear filtering) and leave it bound.
 void LoadPNG(TextureInfo* info, const char* path);
 void LoadJPG(TextureInfo* info, const char* path);
-// Our own reader of the legacy ".pvr" header for uncompressed formats.
+// Our own reader of the legacy ".pvr" header for uncompressed formats; the header layout and
+// the pixel types it accepts are described in engine/ImageDecode.h. The texture size is the
+// header's image size (no rounding).
 void LoadPVR(TextureInfo* info, const char* path);
 
 // The smallest power of two not below n (1 for 0).
