@@ -291,10 +291,9 @@ void JRenderer::RenderQuadX(float /*screenWidth*/, float screenHeight, JQuad* qu
 void JRenderer::FillRect(int x, int y, int width, int height) {
   Flush();
   const int Y = mScreenHeight - y;
-  const GLshort corners[8] = {
-      static_cast<GLshort>(x),         static_cast<GLshort>(Y), static_cast<GLshort>(x),
-      static_cast<GLshort>(Y - height), static_cast<GLshort>(x + width), static_cast<GLshort>(Y - height),
-      static_cast<GLshort>(x + width), static_cast<GLshort>(Y)};
+  const GLshort left = static_cast<GLshort>(x), right = static_cast<GLshort>(x + width);
+  const GLshort top = static_cast<GLshort>(Y), bottom = static_cast<GLshort>(Y - height);
+  const GLshort corners[8] = {left, top, left, bottom, right, bottom, right, top};
   glDisable(GL_TEXTURE_2D);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glVertexPointer(2, GL_SHORT, 0, corners);

@@ -42,7 +42,28 @@ std::string Show(RGBA p) {
     EXPECT_TRUE(Same(got_, expected, tol)) << "at " << x << "," << y << ": " << Show(got_); \
   } while (0)
 
+// One case of a table of files that a decoder must refuse.
+struct NamedBytes {
+  const char* name;
+  std::string bytes;
+};
+
 RGBA QuadrantOf(int w, int h, int x, int y) { return fixtures::Quadrant(x, y, w, h); }
+
+// A decoded picture of fixtures::Quadrant colours: its sizes, a pixel of each quadrant (inset
+// from the corners) and the transparent padding right of it.
+void ExpectQuadrants(const DecodedImage& img, int w, int h, int texW, int texH, int inset, int tolerance) {
+  EXPECT_EQ(img.width, w);
+  EXPECT_EQ(img.height, h);
+  EXPECT_EQ(img.texWidth, texW);
+  EXPECT_EQ(img.texHeight, texH);
+  ASSERT_EQ(img.pixels.size(), size_t(texW) * size_t(texH) * 4u);
+  EXPECT_PIXEL(img, inset, inset, (RGBA{255, 0, 0, 255}), tolerance);  // row 0 is the top row
+  EXPECT_PIXEL(img, w - 1 - inset, inset, (RGBA{0, 255, 0, 255}), tolerance);
+  EXPECT_PIXEL(img, inset, h - 1 - inset, (RGBA{0, 0, 255, 255}), tolerance);
+  EXPECT_PIXEL(img, w - 1 - inset, h - 1 - inset, (RGBA{255, 255, 0, 255}), tolerance);
+  if (w < texW) EXPECT_PIXEL(img, w, 0, (RGBA{0, 0, 0, 0}), 0);
+}
 
 // ------------------------------------------------------------------------------------ PNG --
 
@@ -50,16 +71,7 @@ TEST(DecodePng, PadsToPowersOfTwoWithTransparentBlack) {
   const std::string png = fixtures::EncodePNG(100, 60, [](int x, int y) { return QuadrantOf(100, 60, x, y); });
   DecodedImage img;
   ASSERT_TRUE(DecodePNG(Bytes(png), png.size(), &img));
-  EXPECT_EQ(img.width, 100);
-  EXPECT_EQ(img.height, 60);
-  EXPECT_EQ(img.texWidth, 128);
-  EXPECT_EQ(img.texHeight, 64);
-  ASSERT_EQ(img.pixels.size(), 128u * 64u * 4u);
-  EXPECT_PIXEL(img, 0, 0, (RGBA{255, 0, 0, 255}), 0);  // row 0 is the top row
-  EXPECT_PIXEL(img, 99, 0, (RGBA{0, 255, 0, 255}), 0);
-  EXPECT_PIXEL(img, 0, 59, (RGBA{0, 0, 255, 255}), 0);
-  EXPECT_PIXEL(img, 99, 59, (RGBA{255, 255, 0, 255}), 0);
-  EXPECT_PIXEL(img, 100, 0, (RGBA{0, 0, 0, 0}), 0);
+  ExpectQuadrants(img, 100, 60, 128, 64, 0, 0);
   EXPECT_PIXEL(img, 127, 63, (RGBA{0, 0, 0, 0}), 0);
   EXPECT_PIXEL(img, 0, 60, (RGBA{0, 0, 0, 0}), 0);
 }
@@ -131,10 +143,7 @@ TEST(DecodePng, RefusesBrokenAndOversizedFiles) {
   std::string badSignature = good;
   badSignature[1] = 'Q';
   const std::string wide = fixtures::EncodePNG(kMaxImageDimension + 1, 1, [](int, int) { return RGBA{1, 2, 3, 4}; });
-  const struct {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const NamedBytes cases[] = {
       {"empty", ""},
       {"signature only", good.substr(0, 8)},
       {"cut in the header", good.substr(0, 20)},
@@ -172,15 +181,7 @@ TEST(DecodeJpeg, DecodesRgbJfifToOpaqueRgba) {
     ASSERT_EQ(jpg.substr(6, 4), "JFIF");
     DecodedImage img;
     ASSERT_TRUE(DecodeJPEG(Bytes(jpg), jpg.size(), &img));
-    EXPECT_EQ(img.width, 40);
-    EXPECT_EQ(img.height, 24);
-    EXPECT_EQ(img.texWidth, 64);
-    EXPECT_EQ(img.texHeight, 32);
-    EXPECT_PIXEL(img, 4, 4, (RGBA{255, 0, 0, 255}), 12);
-    EXPECT_PIXEL(img, 35, 4, (RGBA{0, 255, 0, 255}), 12);
-    EXPECT_PIXEL(img, 4, 19, (RGBA{0, 0, 255, 255}), 12);
-    EXPECT_PIXEL(img, 35, 19, (RGBA{255, 255, 0, 255}), 12);
-    EXPECT_PIXEL(img, 40, 0, (RGBA{0, 0, 0, 0}), 0);
+    ExpectQuadrants(img, 40, 24, 64, 32, 4, 12);
   }
 }
 
@@ -203,10 +204,7 @@ TEST(DecodeJpeg, RefusesWhatIsNotAThreeComponentJfif) {
   const std::string prog = fixtures::EncodeJPEG(progressive, pixel);
   std::string damaged = good;
   for (size_t i = scanStart + 50; i < scanStart + 80; ++i) damaged[i] = static_cast<char>(i * 77);
-  const struct {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const NamedBytes cases[] = {
       {"empty", ""},
       {"shorter than ten bytes", good.substr(0, 9)},
       {"header only", good.substr(0, 200)},
@@ -301,10 +299,7 @@ TEST(DecodePvr, RefusesBadHeadersAndShortData) {
     return fixtures::EncodePVR(s);
   };
   const std::string whole = fixtures::EncodePVR(good);
-  const struct {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const NamedBytes cases[] = {
       {"empty", ""},
       {"header cut short", whole.substr(0, 40)},
       {"pixels cut short", whole.substr(0, whole.size() - 1)},
@@ -331,6 +326,14 @@ TEST(DecodePvr, RefusesBadHeadersAndShortData) {
 }
 
 // ----------------------------------------------------------------------- loading into GL --
+
+void ExpectSizes(const JTexture* t, int w, int h, int texW, int texH) {
+  EXPECT_EQ(t->mWidth, w);
+  EXPECT_EQ(t->mHeight, h);
+  EXPECT_EQ(t->mTexWidth, texW);
+  EXPECT_EQ(t->mTexHeight, texH);
+  EXPECT_NE(t->mTexId, 0u);
+}
 
 class TextureLoad : public ::testing::Test {
  protected:
@@ -371,10 +374,7 @@ TEST_F(TextureLoad, PngBecomesAPowerOfTwoTexture) {
   mDir.Write("res/pic.png", fixtures::EncodePNG(100, 60, [](int x, int y) { return QuadrantOf(100, 60, x, y); }));
   JTexture* t = Keep(r->LoadTexture("pic.png", "res"));
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->mWidth, 100);
-  EXPECT_EQ(t->mHeight, 60);
-  EXPECT_EQ(t->mTexWidth, 128);
-  EXPECT_EQ(t->mTexHeight, 64);
+  ExpectSizes(t, 100, 60, 128, 64);
   JQuad whole(t);
   EXPECT_FLOAT_EQ(whole.mTX1, 100.0f / 128.0f);
   EXPECT_FLOAT_EQ(whole.mTY1, 60.0f / 64.0f);
@@ -483,10 +483,7 @@ TEST_F(TextureLoad, PvrTexturesKeepTheHeaderSizeAndDrawTheirColours) {
 
   JTexture* bg = Keep(r->LoadPVRTexture("bg.pvr", "res"));
   ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(bg->mWidth, 3);
-  EXPECT_EQ(bg->mTexWidth, 3);
-  EXPECT_EQ(bg->mHeight, 2);
-  EXPECT_EQ(bg->mTexHeight, 2);
+  ExpectSizes(bg, 3, 2, 3, 2);  // no rounding for PVR textures
   EXPECT_TRUE(Same(DrawAndRead(bg, 1, 0), {255, 0, 0, 255}));
   EXPECT_TRUE(Same(DrawAndRead(bg, 1, 1), {0, 255, 0, 255}));
 

@@ -282,11 +282,14 @@ TEST_F(RendererTest, DeletingTheBoundTextureDrawsItsQuadsFirst) {
 TEST_F(RendererTest, ZoomShowsACentredRectangle) {
   JQuad quad(QuadrantTexture(240));
   // Twice magnified, logical (120, 80) to (360, 240) fills the screen.
+  auto expectVisible = [](float left, float top, float right, float bottom) {
+    EXPECT_FLOAT_EQ(JRenderer::mScreenLeft, left);
+    EXPECT_FLOAT_EQ(JRenderer::mScreenTop, top);
+    EXPECT_FLOAT_EQ(JRenderer::mScreenRight, right);
+    EXPECT_FLOAT_EQ(JRenderer::mScreenBottom, bottom);
+  };
   r->Zoom(2.0f);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenLeft, 120);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenTop, 80);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenRight, 360);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenBottom, 240);
+  expectVisible(120, 80, 360, 240);
   r->RenderQuad(&quad, 120, 80, 0, 1.0f, 160.0f / 240.0f);
   EXPECT_EQ(At(1, 1), kRed);
   EXPECT_EQ(At(478, 1), kGreen);
@@ -296,10 +299,7 @@ TEST_F(RendererTest, ZoomShowsACentredRectangle) {
   // At half size the whole screen shows in the middle quarter, from (120, 80) to (360, 240).
   glClear(GL_COLOR_BUFFER_BIT);
   r->Zoom(0.5f);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenLeft, -240);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenTop, -160);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenRight, 720);
-  EXPECT_FLOAT_EQ(JRenderer::mScreenBottom, 480);
+  expectVisible(-240, -160, 720, 480);
   r->RenderQuad(&quad, 0, 0, 0, 2.0f, 320.0f / 240.0f);
   EXPECT_EQ(At(121, 81), kRed);
   EXPECT_EQ(At(358, 238), kYellow);
