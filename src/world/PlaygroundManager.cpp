@@ -3,27 +3,38 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "engine/JFileSystem.h"
-#include "world/PlaygroundFileName.h"
+#include "app/FileManager.h"
+#include "app/Random.h"
+#include "app/TextFile.h"
 
 namespace {
 
 // The random draw for a background or tune that a file leaves out: 0 to 32767. Visual and
 // local choices like these may differ between network peers.
-int DrawRandom() { return std::rand() % 32768; }
+int DrawRandom() { return Random::Instance()->Next(); }
+
+// Only "playground_" + a safe playground name + ".xml" is ever opened or written.
+bool IsSafePlaygroundFileName(const char* fileName) {
+  if (!fileName) return false;
+  const std::string file = fileName;
+  const std::string prefix = "playground_", suffix = ".xml";
+  std::string name;
+  return file.size() > prefix.size() + suffix.size() && file.compare(0, prefix.size(), prefix) == 0 &&
+         file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+         FileManager::FileNameToPlaygroundName(file, name);
+}
 
 // Reads an integer attribute the way "%d" does: leading blanks skipped, anything after the
 // number ignored. Missing or not starting with a number: false. Values beyond int saturate.
 bool ReadInt(const TiXmlElement* element, const char* name, int& value) {
   const char* text = element->Attribute(name);
   if (!text) return false;
-  errno = 0;
   char* end = nullptr;
   long long number = std::strtoll(text, &end, 10);
   if (end == text) return false;
@@ -106,18 +117,11 @@ PlaygroundManager* PlaygroundManager::Instance() {
 bool PlaygroundManager::LoadPlaygroundFile(std::string& text, const char* fileName,
                                            const char* folder) {
   text.clear();
-  if (!fileName || !IsSafePlaygroundFileName(fileName)) return false;
-  JFileSystem* files = JFileSystem::GetInstance();
-  if (!files->OpenFile(fileName, folder)) return false;
-  size_t size = files->GetFileSize();
-  if (size > kMaxPlaygroundTextSize) {
-    files->CloseFile();
+  if (!IsSafePlaygroundFileName(fileName)) return false;
+  if (ReadTextFile(fileName, folder, text, kMaxPlaygroundTextSize) != FileReadResult::kOk) {
+    text.clear();
     return false;
   }
-  text.resize(size);
-  size_t got = size ? files->ReadFile(&text[0], size) : 0;
-  files->CloseFile();
-  text.resize(got);
   size_t zero = text.find('\0');
   if (zero != std::string::npos) text.resize(zero);
   return true;
@@ -364,18 +368,8 @@ void PlaygroundManager::SaveAGroupOfBricks(TiXmlElement* bricksElement, BrickTyp
 
 bool PlaygroundManager::SavePlaygroundFile(const std::string& text, const char* fileName,
                                            const char* folder) {
-  if (!fileName || !IsSafePlaygroundFileName(fileName)) return false;
+  if (!IsSafePlaygroundFileName(fileName)) return false;
   const std::string path =
       folder && folder[0] ? std::string(folder) + "/" + fileName : std::string(fileName);
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, text);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/Scratch.h"
-#include "world/PlaygroundFileName.h"
 #include "world/PlaygroundManager.h"
 
 namespace {
@@ -319,7 +318,9 @@ TEST(PlaygroundReader, RejectsHostileTextsWithoutCrashing) {
   EXPECT_EQ(result, kParseCorrupted);
 }
 
-TEST(PlaygroundFileName, AcceptsOnlySafeNames) {
+TEST(PlaygroundFiles, OnlySafePlaygroundFileNamesAreWrittenOrRead) {
+  testsupport::ScratchDir scratch;
+  scratch.Write("custom/keep.txt", "");
   struct Case {
     std::string file;
     bool safe;
@@ -338,7 +339,11 @@ TEST(PlaygroundFileName, AcceptsOnlySafeNames) {
       {"level.xml", false},
       {"playground_a.txt", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsSafePlaygroundFileName(c.file), c.safe) << c.file;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Manager()->SavePlaygroundFile("x", c.file.c_str(), "custom"), c.safe) << c.file;
+    std::string text;
+    EXPECT_EQ(Manager()->LoadPlaygroundFile(text, c.file.c_str(), "custom"), c.safe) << c.file;
+  }
 }
 
 TEST(PlaygroundFiles, SaveWritesWholeFilesAndReportsFailure) {
