@@ -6,6 +6,7 @@
 // The view base (ViewBase) joins as the first base class together with the widget set; until
 // then this is the interface part alone, so that the world can be built and tested against it.
 #include "app/IGameStateCallback.h"
+#include "app/Parameter.h"
 
 class b2World;
 class ActionManager;
@@ -18,6 +19,9 @@ class BaseGameState : public IGameStateCallback {
   BaseGameState(const BaseGameState&) = delete;
   BaseGameState& operator=(const BaseGameState&) = delete;
   ~BaseGameState() override {}
+
+  // The tuning parameters.
+  static Parameter* GetParameter() { return Parameter::Instance(); }
 
   // Filled and torn down by the match; all null at construction.
   b2World* mWorld = nullptr;

@@ -95,4 +95,5 @@ TEST(TestMatch, AnswersThroughTheMatchInterface) {
   EXPECT_EQ(match.Count("OutOfBoundary"), 1);
   EXPECT_EQ(match.mCalls.size(), 4u);
   EXPECT_EQ(state->mWorld, nullptr);
+  EXPECT_EQ(BaseGameState::GetParameter(), Parameter::Instance());
 }
