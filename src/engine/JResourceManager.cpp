@@ -212,6 +212,7 @@ bool JResourceManager::LoadResource(const char* file, const char* folder) {
 void JResourceManager::ParseAtlas(const std::string& bytes) {
   TiXmlDocument doc;
   doc.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);  // stops at an embedded zero byte
+  if (doc.Error()) return;  // a damaged atlas adds nothing rather than half of itself
   const TiXmlNode* root = doc.FirstChild("resource");
   if (!root) return;
   for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
