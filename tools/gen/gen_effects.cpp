@@ -12,62 +12,48 @@ namespace gen {
 
 namespace {
 
-// Soft round puff: alpha falls from the centre to the rim, with a lumpy edge.
-std::vector<uint8_t> Puff(int size) {
+// A white picture of size x size whose alpha (0 to 1) comes from the pixel's offset from the
+// centre in pixels; grey sets the shade (255 white).
+template <typename AlphaFn>
+std::vector<uint8_t> WhiteShape(int size, AlphaFn alphaAt, int grey = 255) {
   std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 0);
   const double c = (size - 1) / 2.0;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const double dx = x - c, dy = y - c;
-      const double a = std::atan2(dy, dx);
-      const double rim = c * (0.86 + 0.08 * std::sin(5 * a) + 0.05 * std::cos(3 * a + 1));
-      const double d = std::sqrt(dx * dx + dy * dy) / rim;
-      if (d >= 1) continue;
-      const double alpha = std::pow(1 - d * d, 1.4);
+      const double alpha = alphaAt(x - c, y - c, c);
+      if (alpha <= 0) continue;
       uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<uint8_t>(std::lround(alpha * 230));
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(grey);
+      p[3] = static_cast<uint8_t>(std::lround((alpha > 1 ? 1 : alpha) * 255));
     }
   return px;
+}
+
+// Soft round puff: alpha falls from the centre to the rim, with a lumpy edge.
+double PuffAlpha(double dx, double dy, double c) {
+  const double a = std::atan2(dy, dx);
+  const double rim = c * (0.86 + 0.08 * std::sin(5 * a) + 0.05 * std::cos(3 * a + 1));
+  const double d = std::sqrt(dx * dx + dy * dy) / rim;
+  return d >= 1 ? 0 : 0.9 * std::pow(1 - d * d, 1.4);
 }
 
 // A bright dot with a soft glow.
-std::vector<uint8_t> Spark(int size) {
-  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 0);
-  const double c = (size - 1) / 2.0;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const double d = std::hypot(x - c, y - c) / (c + 0.5);
-      if (d >= 1) continue;
-      const double alpha = d < 0.35 ? 1.0 : std::pow((1 - d) / 0.65, 2);
-      uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
-    }
-  return px;
+double SparkAlpha(double dx, double dy, double c) {
+  const double d = std::hypot(dx, dy) / (c + 0.5);
+  if (d >= 1) return 0;
+  return d < 0.35 ? 1.0 : std::pow((1 - d) / 0.65, 2);
 }
 
-// An irregular solid chip of grit, lighter on its top-left.
-std::vector<uint8_t> Chip(int size) {
-  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 0);
-  const double c = (size - 1) / 2.0;
-  const double corners[5][2] = {{-0.9, -0.4}, {0.1, -0.95}, {0.9, -0.2}, {0.5, 0.85}, {-0.6, 0.7}};
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const double u = (x - c) / c, v = (y - c) / c;
-      bool inside = true;  // inside the convex pentagon of the corners
-      for (int i = 0; i < 5 && inside; ++i) {
-        const double* a = corners[i];
-        const double* b = corners[(i + 1) % 5];
-        inside = (b[0] - a[0]) * (v - a[1]) - (b[1] - a[1]) * (u - a[0]) >= 0;
-      }
-      if (!inside) continue;
-      const int shade = static_cast<int>(std::lround(205 + 50 * (-(u + v) / 2.8 + 0.5)));
-      uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
-      p[0] = p[1] = p[2] = static_cast<uint8_t>(shade > 255 ? 255 : shade);
-      p[3] = 255;
-    }
-  return px;
+// An irregular solid chip of grit: a convex pentagon.
+double ChipAlpha(double dx, double dy, double c) {
+  static const double corners[5][2] = {{-0.9, -0.4}, {0.1, -0.95}, {0.9, -0.2}, {0.5, 0.85}, {-0.6, 0.7}};
+  const double u = dx / c, v = dy / c;
+  for (int i = 0; i < 5; ++i) {
+    const double* a = corners[i];
+    const double* b = corners[(i + 1) % 5];
+    if ((b[0] - a[0]) * (v - a[1]) - (b[1] - a[1]) * (u - a[0]) < 0) return 0;
+  }
+  return 1;
 }
 
 // One emitter of an effect file, written as the reader expects it.
@@ -139,9 +125,9 @@ Emitter Chips(int count, int width, int height, float speedMax, float lifeMax) {
 }
 
 bool GenerateEffects(const Context& ctx) {
-  bool ok = WritePngRgba(ctx, "res/particle_smoke.png", 32, 32, Puff(32));
-  ok = WritePngRgba(ctx, "res/particle_spark.png", 16, 16, Spark(16)) && ok;
-  ok = WritePngRgba(ctx, "res/particle_chip.png", 10, 10, Chip(10)) && ok;
+  bool ok = WritePngRgba(ctx, "res/particle_smoke.png", 32, 32, WhiteShape(32, PuffAlpha));
+  ok = WritePngRgba(ctx, "res/particle_spark.png", 16, 16, WhiteShape(16, SparkAlpha)) && ok;
+  ok = WritePngRgba(ctx, "res/particle_chip.png", 10, 10, WhiteShape(10, ChipAlpha, 225)) && ok;
 
   // The cannon shell's trail: grey puffs that swell, rise a little and fade. The match stops it.
   const Emitter shellSmoke{1.0f, "blend=\"NORMAL\" mode=\"CONTINUOUS\" type=\"POINT\" image=\"particle_smoke.png\"",
