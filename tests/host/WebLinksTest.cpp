@@ -6,6 +6,7 @@
 #include <set>
 
 #include "HostFakes.h"
+#include "app/Profile.h"
 #include "support/Scratch.h"
 
 using namespace hosttest;
@@ -33,4 +34,29 @@ TEST(HostWebLinks, WithoutAnOpenerNothingHappens) {
   GetFullVersionBrakmolen();  // must not crash or start anything
   SetLinkOpener(previous);
   EXPECT_EQ(LinkAddress(static_cast<weblinks::WebLink>(weblinks::kWebLinkCount)), "");
+}
+
+TEST(HostWebLinks, ProfileGivesALinkAWebAddressOnly) {
+  testsupport::ScratchDir scratch;
+  Profile* profile = Profile::Instance();
+  const char* key = weblinks::kWebLinkPages[weblinks::kTalvorineGames].profileKey;
+  const std::string local = "file://" + scratch.path() + "/res/links/talvorine_games.html";
+  struct Case {
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"https://games.example/talvorine", true},
+      {"http://games.example/list?all=1", true},
+      {"file:///usr/bin/xterm", false},
+      {"javascript:alert(1)", false},
+      {"https://games.example/a b", false},
+      {"https://games.example/\x01", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    profile->SetProperty(key, std::string(c.value));
+    EXPECT_EQ(LinkAddress(weblinks::kTalvorineGames), c.taken ? std::string(c.value) : local) << c.value;
+  }
+  EXPECT_EQ(LinkAddress(weblinks::kTalvorineHomePage), "file://" + scratch.path() + "/res/links/talvorine_home.html");
 }
