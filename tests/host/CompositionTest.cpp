@@ -21,6 +21,7 @@ namespace {
 class QuartersApp : public RecordingApp {
  public:
   void Render() override {
+    ++renders;
     JRenderer* r = JRenderer::GetInstance();
     Fill(r, 0, 0, 1, 0, 0);      // top-left red
     Fill(r, 240, 0, 0, 1, 0);    // top-right green
