@@ -15,21 +15,33 @@ namespace {
 
 int Green(int x, int y) { return GLContext::PixelTop(x, y, 320).g; }
 
-}  // namespace
-
-TEST(StateDrawing, LogoOnWhiteAt147x92) {
-  SKIP_WITHOUT_RENDERER();
-  testsupport::ScratchDir scratch;
-  ASSERT_TRUE(testpictures::WriteSolidPng("res/Logo_01.png", 100, 50, 200, 0, 0));
-  GLContext gl(480, 320);
-  ASSERT_TRUE(gl.ok());
-  {
-    GameApp app;
-    app.Create();
+// A 480 x 320 context in a scratch folder holding one picture under res/.
+class StateDrawing : public ::testing::Test {
+ protected:
+  void Prepare(const char* picture, int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+    ASSERT_TRUE(testpictures::WriteSolidPng(std::string("res/") + picture, width, height, r, g, b));
+    ASSERT_TRUE(gl.ok());
+  }
+  // Renders the application's current state on a black logical screen.
+  static void RenderOnBlack(GameApp& app) {
     JRenderer::GetInstance()->Enable2D();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     app.Render();
+  }
+  testsupport::ScratchDir scratch;
+  GLContext gl{480, 320};
+};
+
+}  // namespace
+
+TEST_F(StateDrawing, LogoOnWhiteAt147x92) {
+  SKIP_WITHOUT_RENDERER();
+  Prepare("Logo_01.png", 100, 50, 200, 0, 0);
+  {
+    GameApp app;
+    app.Create();
+    RenderOnBlack(app);
     auto logo = GLContext::PixelTop(147, 92, 320);
     auto last = GLContext::PixelTop(246, 141, 320);
     auto white = GLContext::PixelTop(146, 92, 320);
@@ -43,12 +55,9 @@ TEST(StateDrawing, LogoOnWhiteAt147x92) {
   }
 }
 
-TEST(StateDrawing, LoadingBarShowsOneEighthAfterTheFirstStep) {
+TEST_F(StateDrawing, LoadingBarShowsOneEighthAfterTheFirstStep) {
   SKIP_WITHOUT_RENDERER();
-  testsupport::ScratchDir scratch;
-  ASSERT_TRUE(testpictures::WriteSolidPng("res/loading_01.png", 160, 16, 0, 255, 0));
-  GLContext gl(480, 320);
-  ASSERT_TRUE(gl.ok());
+  Prepare("loading_01.png", 160, 16, 0, 255, 0);
   {
     GameApp app;
     app.Create();
@@ -57,10 +66,7 @@ TEST(StateDrawing, LoadingBarShowsOneEighthAfterTheFirstStep) {
     ASSERT_EQ(app.CurrentState(), app.State(GameApp::kGameStateLoading));
     app.Update(0.016f);
     ASSERT_EQ(GameResourceManager::Instance()->LoadingStep(), 1);
-    JRenderer::GetInstance()->Enable2D();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    app.Render();
+    RenderOnBlack(app);
     // Filled: 1/8 of 160 = 20 pixels from x 318 at full strength; the rest at 0.3.
     EXPECT_EQ(Green(318, 290), 255);
     EXPECT_EQ(Green(337, 290), 255);
