@@ -36,7 +36,6 @@ class StateDrawing : public ::testing::Test {
 }  // namespace
 
 TEST_F(StateDrawing, LogoOnWhiteAt147x92) {
-  SKIP_WITHOUT_RENDERER();
   Prepare("Logo_01.png", 100, 50, 200, 0, 0);
   {
     GameApp app;
@@ -56,7 +55,6 @@ TEST_F(StateDrawing, LogoOnWhiteAt147x92) {
 }
 
 TEST_F(StateDrawing, LoadingBarShowsOneEighthAfterTheFirstStep) {
-  SKIP_WITHOUT_RENDERER();
   Prepare("loading_01.png", 160, 16, 0, 255, 0);
   {
     GameApp app;

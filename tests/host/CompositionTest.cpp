@@ -59,7 +59,6 @@ void Check(const std::vector<Expect>& expects, int windowHeight) {
 }  // namespace
 
 TEST(HostComposition, GamePictureSitsAt147x13InsideTheFrame) {
-  SKIP_WITHOUT_RENDERER();
   testsupport::ScratchDir scratch;
   ASSERT_TRUE(testpictures::WriteSolidPng("pc_demo_game_01.png", 640, 450, 40, 80, 120));
   GLContext gl(640, 450);
@@ -92,7 +91,6 @@ TEST(HostComposition, GamePictureSitsAt147x13InsideTheFrame) {
 }
 
 TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
-  SKIP_WITHOUT_RENDERER();
   testsupport::ScratchDir scratch;
   GLContext gl(640, 450);
   ASSERT_TRUE(gl.ok()) << SDL_GetError();
@@ -115,7 +113,6 @@ TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
 }
 
 TEST(HostComposition, StartAndEndPicturesFillTheSmallWindowFromItsTopLeft) {
-  SKIP_WITHOUT_RENDERER();
   testsupport::ScratchDir scratch;
   ASSERT_TRUE(testpictures::WriteSolidPng("pc_01.png", 544, 388, 200, 30, 30));
   ASSERT_TRUE(testpictures::WriteSolidPng("pc_demo_04.png", 544, 388, 30, 200, 30));

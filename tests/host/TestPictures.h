@@ -30,10 +30,3 @@ inline bool WriteSolidPng(const std::string& path, int width, int height, unsign
 }
 
 }  // namespace testpictures
-
-// Drawing tests need the renderer's real code; while its stand-in is linked they are skipped.
-#ifdef BRAK_RENDERER_STANDIN
-#define SKIP_WITHOUT_RENDERER() GTEST_SKIP() << "the renderer's code has not joined the engine yet"
-#else
-#define SKIP_WITHOUT_RENDERER() (void)0
-#endif
