@@ -75,6 +75,12 @@ void HostController::Touch(void (JApp::*call)(JTouch*), float x, float y, int ph
 void HostController::PressControl(float x) { Touch(&JApp::MouseDown, x, kTouchRowY, kTouchDown); }
 void HostController::ReleaseControl(float x) { Touch(&JApp::MouseUp, x, kTouchRowY, kTouchUp); }
 
+void HostController::ReleaseIfHeld(bool& held, float x) {
+  if (!held) return;
+  held = false;
+  ReleaseControl(x);
+}
+
 void HostController::LeftButton(bool down, int x, int y) {
   if (mScreen == kPlaying) {
     if (AnyGameKeyHeld()) return;
@@ -149,28 +155,16 @@ void HostController::Key(HostKey key, bool down) {
   if (!down) {
     switch (key) {
       case HostKey::kWalkLeft:
-        if (mLeftHeld) {
-          mLeftHeld = false;
-          ReleaseControl(kWalkLeftTouchX);
-        }
+        ReleaseIfHeld(mLeftHeld, kWalkLeftTouchX);
         break;
       case HostKey::kWalkRight:
-        if (mRightHeld) {
-          mRightHeld = false;
-          ReleaseControl(kWalkRightTouchX);
-        }
+        ReleaseIfHeld(mRightHeld, kWalkRightTouchX);
         break;
       case HostKey::kJump:
-        if (mJumpHeld) {
-          mJumpHeld = false;
-          ReleaseControl(kJumpTouchX);
-        }
+        ReleaseIfHeld(mJumpHeld, kJumpTouchX);
         break;
       case HostKey::kFire:
-        if (mFireHeld) {
-          mFireHeld = false;
-          ReleaseControl(kFireTouchX);
-        }
+        ReleaseIfHeld(mFireHeld, kFireTouchX);
         break;
       case HostKey::kEscape:
         // Quitting with Escape ends the program the way closing the window does, so a running

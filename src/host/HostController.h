@@ -126,6 +126,7 @@ class HostController {
   void Touch(void (JApp::*call)(JTouch*), float x, float y, int phase);
   void PressControl(float x);
   void ReleaseControl(float x);
+  void ReleaseIfHeld(bool& held, float x);
   bool AskToExit();
 
   Services mServices;
