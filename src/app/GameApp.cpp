@@ -3,29 +3,37 @@
 #include "app/GameStateLoading.h"
 #include "app/GameStateLogo.h"
 #include "engine/JFileSystem.h"
+#include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
+#include "engine/JResourceManager.h"
+#include "engine/JSoundSystem.h"
 #include "menus/GameStateMenuMain.h"
 
 namespace {
 
-// The engine services the application shuts down and restarts. The resource manager, the
-// particle system and the sound system have not joined the game yet: their lines here do
-// nothing until they do.
+// The engine singletons go in this order, each only if it exists.
 void DestroyEngineSingletons() {
   if (JRenderer::HasInstance()) JRenderer::Destroy();
-  // Resource manager: JResourceManager::RemoveAll, then delete the singleton (not available yet).
-  // Particle system: delete the singleton (not available yet).
+  if (JResourceManager::HasInstance()) JResourceManager::Destroy();  // after RemoveAll
+  if (JParticleSystem::HasInstance()) JParticleSystem::Destroy();
   if (JFileSystem::HasInstance()) JFileSystem::Destroy();
-  // Sound system: JSoundSystem::DestroySoundSystem, then delete the singleton (not available yet).
+  if (JSoundSystem::HasInstance()) {
+    JSoundSystem::GetInstance()->DestroySoundSystem();
+    JSoundSystem::Destroy();
+  }
 }
 
 void StopSound() {
-  // JSoundSystem::DestroySoundSystem, delete the singleton, mark the sound table unloaded
-  // (not available yet).
+  if (JSoundSystem::HasInstance()) {
+    JSoundSystem::GetInstance()->DestroySoundSystem();
+    JSoundSystem::Destroy();
+  }
+  // The sound table is marked unloaded here once the sound manager has joined the game.
 }
 
 void RestartSound() {
-  // Create the sound system singleton again and SoundManager::LoadSounds (not available yet).
+  JSoundSystem::GetInstance();
+  // SoundManager::LoadSounds runs here once the sound manager has joined the game.
 }
 
 // The shutdown save of a match on the menu state's stack: a local match (arcade, computer

@@ -1,16 +1,15 @@
 #include "app/GameResourceManager.h"
 
+#include "engine/JResourceManager.h"
+#include "engine/JSoundSystem.h"
+
 namespace {
 
 // The services the loading steps hand their work to. Those that have not joined the game yet
 // do nothing here until they do; each says what it will call.
 namespace loading {
 
-void LoadAtlas(const char* file) {
-  // Create the resource manager singleton if needed, then
-  // JResourceManager::LoadResource(file, "res") (not available yet).
-  (void)file;
-}
+void LoadAtlas(const char* file) { JResourceManager::GetInstance()->LoadResource(file, "res"); }
 
 void LoadBrickPictures() {
   // PlaygroundManager::InitBrickDefines (not available yet).
@@ -25,7 +24,8 @@ void LoadEffectAnimations() {
 }
 
 void LoadSounds() {
-  // JSoundSystem::FreeAllSamples, mark the sound table unloaded, SoundManager::LoadSounds, then
+  JSoundSystem::GetInstance()->FreeAllSamples();
+  // Then mark the sound table unloaded, SoundManager::LoadSounds and
   // SoundManager::SetSoundVolumn(SoundManager::GetSoundVolumn()) (not available yet).
 }
 

@@ -6,7 +6,11 @@
 #include "app/GameStateLoading.h"
 #include "app/GameStateLogo.h"
 #include "app/Random.h"
+#include "engine/JFileSystem.h"
+#include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
+#include "engine/JResourceManager.h"
+#include "engine/JSoundSystem.h"
 #include "menus/GameStateMenuMain.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
@@ -150,6 +154,37 @@ TEST_F(GameAppTest, TipPictureFollowsTheDraw) {
   }
   EXPECT_GT(tipsSeen, 0);
   EXPECT_GT(tutorialSeen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppTest, LoadingBringsUpTheServicesAndDestroyTakesThemDown) {
+  app.Create();
+  ToLoading();
+  for (int i = 0; i < GameResourceManager::kLoadingSteps; ++i) app.Update(0.016f);
+  ASSERT_EQ(app.CurrentState(), Menu());
+  EXPECT_TRUE(JResourceManager::HasInstance());
+  EXPECT_TRUE(JSoundSystem::HasInstance());
+  JFileSystem::GetInstance();
+  JParticleSystem::GetInstance();
+  app.Destroy();
+  EXPECT_FALSE(JRenderer::HasInstance());
+  EXPECT_FALSE(JResourceManager::HasInstance());
+  EXPECT_FALSE(JParticleSystem::HasInstance());
+  EXPECT_FALSE(JFileSystem::HasInstance());
+  EXPECT_FALSE(JSoundSystem::HasInstance());
+}
+
+TEST_F(GameAppTest, PauseStopsTheSoundSystemAndResumeBringsItBack) {
+  app.Create();
+  JSoundSystem::GetInstance();
+  app.Pause();
+  EXPECT_FALSE(JSoundSystem::HasInstance());
+  app.Resume();
+  EXPECT_TRUE(JSoundSystem::HasInstance());
+  EXPECT_FALSE(app.Paused());
 }
 
 }  // namespace
