@@ -41,6 +41,15 @@ class ViewServices {
   // Plays a sound effect of the sound table, or a tune (when sound or music is on).
   virtual void PlayGameSound(int sound) = 0;
   virtual void PlayMusic(int music, bool looping) = 0;
+  // Plays the remembered tune again with its looping (after the program was paused).
+  virtual void ResumeMusic() {}
+  // The volumes of effects and music, 0 to 100.
+  virtual float GetSoundVolumn() { return 50.0f; }
+  virtual void SetSoundVolumn(float) {}
+  virtual float GetMusicVolumn() { return 50.0f; }
+  virtual void SetMusicVolumn(float) {}
+  // Lets go of the game's pictures when the menus end.
+  virtual void ReleaseGameResources() {}
 };
 
 // The services in use; never null (a silent stand-in until the game installs its own).
