@@ -68,19 +68,9 @@ void Profile::ReadProfile() {
 }
 
 void Profile::ParseProperties(const char* text) {
-  mProperties.clear();
-  TiXmlDocument document;
-  document.Parse(text);
-  // A damaged file counts as missing: TinyXML keeps what it read before the error, and a
-  // profile cut short would silently lose the progress behind the cut.
-  if (document.Error()) return;
-  const TiXmlElement* root = document.FirstChildElement("properties");
-  if (!root) return;
-  for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-    const char* key = e->Attribute("key");
-    const char* value = e->Attribute("value");
-    if (key && value) mProperties[key] = value;
-  }
+  // A damaged file counts as missing: a profile cut short would otherwise silently lose the
+  // progress behind the cut.
+  ParseAttributePairs(text, "properties", "key", "value", mProperties);
 }
 
 void Profile::PropertiesToString(std::string& text) const {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <tinyxml.h>
+
 #include "engine/JFileSystem.h"
 
 namespace fs = std::filesystem;
@@ -48,4 +50,20 @@ bool EnsureFolder(const std::string& folder) {
   if (fs::is_directory(folder, ec)) return true;
   fs::create_directories(folder, ec);
   return fs::is_directory(folder, ec);
+}
+
+bool ParseAttributePairs(const char* text, const char* root, const char* keyAttribute, const char* valueAttribute,
+                         std::map<std::string, std::string>& pairs) {
+  pairs.clear();
+  TiXmlDocument document;
+  document.Parse(text ? text : "");
+  if (document.Error()) return false;
+  const TiXmlElement* top = document.FirstChildElement(root);
+  if (!top) return false;
+  for (const TiXmlElement* e = top->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const char* key = e->Attribute(keyAttribute);
+    const char* value = e->Attribute(valueAttribute);
+    if (key && value) pairs[key] = value;
+  }
+  return true;
 }

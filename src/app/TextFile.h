@@ -1,7 +1,8 @@
 #pragma once
-// Whole-file reading and writing shared by the game's own files (tuning, profile, names, saved
-// match, playgrounds).
+// Whole-file reading and writing, and the attribute-pair reader, shared by the game's own files
+// (tuning, profile, names, saved match, playgrounds).
 #include <cstddef>
+#include <map>
 #include <string>
 
 enum class FileReadResult {
@@ -25,3 +26,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Creates the folder (and its parents) when it does not exist; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);
+
+// Reads name/value pairs kept as attributes of the children of one root element: every child
+// (of any element name) of the first top-level element called root that carries both
+// attributes is stored, a later duplicate winning. The map is emptied first; damaged text
+// (TinyXML keeps what it read before an error) or text without that root leaves it empty.
+// Returns whether the text was whole and had the root.
+bool ParseAttributePairs(const char* text, const char* root, const char* keyAttribute, const char* valueAttribute,
+                         std::map<std::string, std::string>& pairs);
