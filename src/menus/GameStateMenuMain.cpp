@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/FileManager.h"
 #include "app/Profile.h"
 #include "engine/JTypes.h"
 #include "menus/SavedMatchStore.h"
@@ -166,29 +167,20 @@ void GameStateMenuMain::Render() {
   for (ViewBase* view : drawn) view->Render();
 }
 
-void GameStateMenuMain::MouseDown(JTouch* touch) {
+// Touches reach the top view only, which keeps the touch for its buttons and scroll bars.
+void GameStateMenuMain::RouteTouch(JTouch* touch, void (ViewBase::*operation)(float, float)) {
   DispatchScope scope(this);
   ViewBase* top = GetTopView();
   if (!top || !touch) return;
   top->SetCurrentTouch(touch);
-  top->MouseDown(touch->x, touch->y);
+  (top->*operation)(touch->x, touch->y);
 }
 
-void GameStateMenuMain::MouseUp(JTouch* touch) {
-  DispatchScope scope(this);
-  ViewBase* top = GetTopView();
-  if (!top || !touch) return;
-  top->SetCurrentTouch(touch);
-  top->MouseUp(touch->x, touch->y);
-}
+void GameStateMenuMain::MouseDown(JTouch* touch) { RouteTouch(touch, &ViewBase::MouseDown); }
 
-void GameStateMenuMain::MouseMove(JTouch* touch) {
-  DispatchScope scope(this);
-  ViewBase* top = GetTopView();
-  if (!top || !touch) return;
-  top->SetCurrentTouch(touch);
-  top->MouseMove(touch->x, touch->y);
-}
+void GameStateMenuMain::MouseUp(JTouch* touch) { RouteTouch(touch, &ViewBase::MouseUp); }
+
+void GameStateMenuMain::MouseMove(JTouch* touch) { RouteTouch(touch, &ViewBase::MouseMove); }
 
 void GameStateMenuMain::AccelerationUpdate(float x, float y, float z) {
   DispatchScope scope(this);
@@ -204,7 +196,9 @@ void GameStateMenuMain::Resume() { GetViewServices()->ResumeMusic(); }
 
 void GameStateMenuMain::EditChosenPlayground() { AddView(kViewEditor); }
 
-void GameStateMenuMain::ListPlaygrounds(int, std::vector<std::string>& names) { names.clear(); }
+void GameStateMenuMain::ListPlaygrounds(int mask, std::vector<std::string>& names) {
+  FileManager::GetPlaygroundList(names, mask);
+}
 
 void GameStateMenuMain::UpdateAllPlaygroundList() {
   bool thumbnails = ProfileInt("UseThumbnails", 1) != 0;

@@ -119,12 +119,14 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   static const char* ProgressPrefix(GameType gameType);
 
  protected:
-  // The names of the playgrounds in the folders of a kind mask, in list order.
+  // The names of the playgrounds in the folders of a kind mask, in list order (the folders'
+  // listing; tests give a fixed list).
   virtual void ListPlaygrounds(int mask, std::vector<std::string>& names);
 
  private:
   class DispatchScope;
   void Push(ViewBase* view);
+  void RouteTouch(JTouch* touch, void (ViewBase::*operation)(float, float));
   void ContinueSavedMatch();
   void ShowContinueLayout(ViewBase* mainMenu, bool revealed);
   void OfferNewGame(GameType gameType);
