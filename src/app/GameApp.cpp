@@ -8,6 +8,7 @@
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
 #include "menus/GameStateMenuMain.h"
+#include "ui/ViewBase.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void RestartSound() {
 // result yet is written to the saved-match file; any other match is told that the program
 // leaves it, which scores a running network match as disconnected. The match itself has not
 // joined the game yet, so there is nothing to save.
-void SaveOrLeaveMatch(BaseGameState* match) { (void)match; }
+void SaveOrLeaveMatch(ViewBase* match) { (void)match; }
 
 }  // namespace
 
@@ -122,7 +123,7 @@ void GameApp::ChangeState(GAME_STATE state) {
 void GameApp::End() {
   GameState* menu = mGameStates[kGameStateMenuMain];
   if (!mCurrentState || mCurrentState != menu) return;
-  BaseGameState* match = static_cast<GameStateMenuMain*>(menu)->GetGamePlayView();
+  ViewBase* match = static_cast<GameStateMenuMain*>(menu)->GetGamePlayView();
   if (match) SaveOrLeaveMatch(match);
 }
 
