@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace gen {
@@ -105,6 +106,12 @@ Canvas::~Canvas() {
 }
 
 Image Canvas::ToImage() {
+  // A drawing error (such as a degenerate transform) silently drops everything after it; stop
+  // the generator instead of shipping a half-drawn picture.
+  if (cairo_status(mCr) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "brakgen: drawing failed: %s\n", cairo_status_to_string(cairo_status(mCr)));
+    std::abort();
+  }
   cairo_surface_flush(mSurface);
   Image img(mW, mH);
   const unsigned char* data = cairo_image_surface_get_data(mSurface);
@@ -697,6 +704,72 @@ void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::stri
   ls.fill = Hex(0x3C352D);
   ls.outlineWidth = 0;
   Label(cr, text, x + w / 2, y + (h - 4) / 2 + 0.5, FitSize(text, size, w - 6), ls);
+}
+
+// The meadow every host screen stands on: sky, clouds, two rows of hills and the ground.
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed) {
+  SkyGradient(cr, w, groundY, pal::kSkyTop, pal::kSkyHorizon);
+  Rng rng(seed);
+  for (int i = 0; i < 5; ++i) {
+    Cloud(cr, rng.Uniform(0.05, 0.95) * w, rng.Uniform(0.1, 0.42) * groundY, rng.Uniform(22, 40));
+  }
+  Hills(cr, w, h, groundY - 18, 46, 1.3, 0.6 + seed * 0.1, pal::kHillFar);
+  Hills(cr, w, h, groundY + 6, 26, 2.1, 2.0 + seed * 0.2, pal::kHillNear);
+  Hills(cr, w, h, groundY + 30, 8, 3.0, 1.0, pal::kGround);
+  // Grass tufts along the front.
+  cairo_save(cr);
+  for (int i = 0; i < static_cast<int>(w / 18); ++i) {
+    double gx = i * 18 + rng.Uniform(0, 10), gy = groundY + 34 + rng.Uniform(0, h - groundY - 40);
+    cairo_move_to(cr, gx - 3, gy);
+    cairo_line_to(cr, gx - 1, gy - 5);
+    cairo_line_to(cr, gx + 1, gy);
+    cairo_line_to(cr, gx + 3, gy - 4);
+    cairo_line_to(cr, gx + 4, gy);
+    SetColor(cr, Light(pal::kGround), 0.55);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A pile of stone bricks (cols x rows of cell px cells) with its bottom-left at (x, bottomY).
+void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed) {
+  for (int r = 0; r < rows; ++r) {
+    int n = cols - (r > 0 ? r / 2 : 0);
+    double off = (cols - n) * cell / 2;
+    for (int c = 0; c < n; ++c) {
+      Rgb tone = pal::kStone[(c + r + seed) % 4];
+      StoneBrick(cr, x + off + c * cell, bottomY - (r + 1) * cell, cell, cell, tone, seed * 31 + r * 7 + c);
+    }
+  }
+}
+
+// A flying shell with its trail, for a bit of action.
+void Shell(cairo_t* cr, double x0, double y0, double x1, double y1, double peak) {
+  cairo_save(cr);
+  double mx = (x0 + x1) / 2, my = std::min(y0, y1) - peak;
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x0 + (mx - x0) * 0.6, my, x1 - (x1 - mx) * 0.6, my, x1, y1);
+  double dash[2] = {4, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  SolidStyle s;
+  s.shadowDx = 0;
+  s.shadowDy = 0;
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, x1, y1, 6, 6); }, Hex(0x4A4F57), s);
+}
+
+void Burst(cairo_t* cr, double cx, double cy, double r) {
+  SolidStyle s;
+  s.shadowDx = 0;
+  s.shadowDy = 0;
+  s.band = false;
+  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r, r * 0.62, 9); }, pal::kFireOuter, s);
+  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r * 0.72, r * 0.45, 9); }, pal::kFireMid, s);
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, r * 0.36, r * 0.36); }, pal::kFireCore, s);
 }
 
 }  // namespace gen

@@ -139,6 +139,14 @@ void SteelBrick(cairo_t* cr, double x, double y, double w, double h);
 // in pixels, looking left or right.
 void Creature(cairo_t* cr, double cx, double feetY, double height, Rgb body, Rgb light, bool faceLeft,
               double armRaise = 0.0);
+// A sunny meadow: sky, clouds, two rows of hills and the ground from groundY down.
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed);
+// A pile of stone bricks (cols x rows cells of cell px) with its bottom-left at (x, bottomY).
+void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed);
+// A flying shell at (x1, y1) with a dashed trail from (x0, y0) arching peak px above.
+void Shell(cairo_t* cr, double x0, double y0, double x1, double y1, double peak);
+// A cartoon blast centred at (cx, cy).
+void Burst(cairo_t* cr, double cx, double cy, double r);
 // Star shape (5 points) centred at (cx, cy).
 void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points = 5);
 
