@@ -32,7 +32,7 @@ bool ActionBase::Deserialize(BinaryInputStream* stream) {
   return DoDeserialize(stream);
 }
 
-ActionBase* ActionBase::GenerateAction(ActionType type, NetMatch* gameState, int tick) {
+ActionBase* ActionBase::GenerateAction(ActionType type, BaseGameState* gameState, int tick) {
   switch (type) {
     case kActionClientVersion: return new ActionClientVersion(gameState, tick);
     case kActionServerPlaygroundChosen: return new ActionServerPlaygroundChosen(gameState, tick);
@@ -70,7 +70,7 @@ ActionBase* ActionBase::GenerateAction(ActionType type, NetMatch* gameState, int
   }
 }
 
-ActionBase* ActionBase::ParseAction(BinaryInputStream* stream, NetMatch* gameState) {
+ActionBase* ActionBase::ParseAction(BinaryInputStream* stream, BaseGameState* gameState) {
   uint32_t id;
   if (stream->BytesLeft() < 4 || !stream->TakeOutRaw32(id)) return nullptr;
   stream->ResetCursor();

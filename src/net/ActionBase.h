@@ -13,7 +13,7 @@
 // unterminated or too long yields no command at all.
 #include <cstdint>
 
-#include "net/NetMatch.h"
+#include "net/MatchAccess.h"
 
 class BinaryInputStream;
 class BinaryOutputStream;
@@ -68,7 +68,7 @@ constexpr int32_t kMaxActionTick = 60 * 60 * 60;
 
 class ActionBase {
  public:
-  ActionBase(NetMatch* gameState, int runAtTick) : mGameState(gameState), mRunAtTick(runAtTick) {}
+  ActionBase(BaseGameState* gameState, int runAtTick) : mGameState(gameState), mRunAtTick(runAtTick) {}
   ActionBase(const ActionBase&) = delete;
   ActionBase& operator=(const ActionBase&) = delete;
   virtual ~ActionBase() {}
@@ -87,10 +87,10 @@ class ActionBase {
 
   // A new command of the class of the id, made with (gameState, tick); null for ids without
   // one. The caller owns it.
-  static ActionBase* GenerateAction(ActionType type, NetMatch* gameState, int tick);
+  static ActionBase* GenerateAction(ActionType type, BaseGameState* gameState, int tick);
   // Decodes the one command a packet holds; null when the packet holds none that is whole and
   // in range. The caller owns the result.
-  static ActionBase* ParseAction(BinaryInputStream* stream, NetMatch* gameState);
+  static ActionBase* ParseAction(BinaryInputStream* stream, BaseGameState* gameState);
 
   // Clears the stream and writes the header and the payload. False when the stream could not
   // hold all of it.
@@ -101,10 +101,10 @@ class ActionBase {
   ActionType GetType() const { return mType; }
   int GetRunAtTick() const { return mRunAtTick; }
   void SetRunAtTick(int tick) { mRunAtTick = tick; }
-  NetMatch* GetGameState() const { return mGameState; }
+  BaseGameState* GetGameState() const { return mGameState; }
 
  protected:
   ActionType mType = -1;
-  NetMatch* mGameState;
+  BaseGameState* mGameState;
   int mRunAtTick;
 };

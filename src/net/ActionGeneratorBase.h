@@ -1,11 +1,11 @@
 #pragma once
 // A producer of match commands, driven by the match: the match manager (set-up and the peer
 // link) and the computer opponent (its turn plans) are such producers.
-class NetMatch;
+class BaseGameState;
 
 class ActionGeneratorBase {
  public:
-  explicit ActionGeneratorBase(NetMatch* gameState) : mGameState(gameState) {}
+  explicit ActionGeneratorBase(BaseGameState* gameState) : mGameState(gameState) {}
   ActionGeneratorBase(const ActionGeneratorBase&) = delete;
   ActionGeneratorBase& operator=(const ActionGeneratorBase&) = delete;
   virtual ~ActionGeneratorBase() {}
@@ -16,5 +16,5 @@ class ActionGeneratorBase {
   virtual void UpdateActions(float /*dt*/) {}
 
  protected:
-  NetMatch* mGameState;
+  BaseGameState* mGameState;
 };

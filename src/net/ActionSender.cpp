@@ -6,10 +6,10 @@
 ActionSender::~ActionSender() { ClearActionsInBuffer(); }
 
 bool ActionSender::IsNetworkedAndConnected() {
-  NetMenu* menu = MenuOf(mMatch);
+  IViewController* menu = MenuOf(mMatch);
   if (!menu || !mLink) return false;
   int32_t type = menu->GetGameType();
-  return type >= kNetGameNetworkServer && type <= kNetGameWifiClient && mLink->IsConnected();
+  return type >= kGameNetworkServer && type <= kGameWifiClient && mLink->IsConnected();
 }
 
 void ActionSender::SendNow(ActionBase* action) {
@@ -75,7 +75,7 @@ void ActionSender::GenerateAndSendAction(ActionType type) {
       action->SetRunAtTick(0);
       break;
     case kActionPlayground:
-      if (NetMenu* menu = MenuOf(mMatch)) menu->GetChosenPlaygroundFileName(mPlaygroundName);
+      if (IViewController* menu = MenuOf(mMatch)) menu->GetChosenPlaygroundFileName(mPlaygroundName);
       static_cast<ActionPlayground*>(action)->SetPlaygroundFileContent(mPlaygroundName);
       action->SetRunAtTick(0);
       break;

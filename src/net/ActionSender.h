@@ -24,7 +24,7 @@ class IActionLink {
 
 class ActionSender {
  public:
-  ActionSender(NetMatch* match, IActionLink* link) : mMatch(match), mLink(link) {}
+  ActionSender(BaseGameState* match, IActionLink* link) : mMatch(match), mLink(link) {}
   ActionSender(const ActionSender&) = delete;
   ActionSender& operator=(const ActionSender&) = delete;
   // Held-back commands are dropped unsent.
@@ -62,7 +62,7 @@ class ActionSender {
  private:
   void SendNow(ActionBase* action);
 
-  NetMatch* mMatch;
+  BaseGameState* mMatch;
   IActionLink* mLink;
   std::vector<ActionBase*> mSendBuffer;
   std::string mPlaygroundName;

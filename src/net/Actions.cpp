@@ -4,6 +4,7 @@
 
 #include "app/FileManager.h"
 #include "net/BinaryStream.h"
+#include "world/PlaygroundManager.h"
 
 namespace {
 
@@ -39,19 +40,19 @@ bool ReadReduced(BinaryInputStream* stream, CharacterSyncInfo& info) {
 }
 
 // The name and country of this side: the second player's when this machine joins a match.
-void OwnNameAndCountry(NetMatch* match, std::string& name, std::string& country) {
-  NetMenu* menu = MenuOf(match);
+void OwnNameAndCountry(BaseGameState* match, std::string& name, std::string& country) {
+  IViewController* menu = MenuOf(match);
   if (!menu) return;
   std::string name1, country1, name2, country2;
   menu->GetPlayersNameAndCountryCode(name1, country1, name2, country2);
   int32_t gameType = menu->GetGameType();
-  bool joining = gameType == kNetGameNetworkClient || gameType == kNetGameWifiClient;
+  bool joining = gameType == kGameNetworkClient || gameType == kGameWifiClient;
   name = joining ? name2 : name1;
   country = joining ? country2 : country1;
 }
 
-void TellMenuRemoteUser(NetMatch* match, const std::string& name, const std::string& country) {
-  if (NetMenu* menu = MenuOf(match)) {
+void TellMenuRemoteUser(BaseGameState* match, const std::string& name, const std::string& country) {
+  if (IViewController* menu = MenuOf(match)) {
     menu->SetRemoteUserNameCountryCode(name.c_str(), country.c_str());
   }
 }
@@ -80,7 +81,7 @@ void ActionWIFIDeviceIdREQ::DoAction() { mGameState->WIFISendDeviceUID(); }
 void ActionSetRemoteFire::DoAction() { mGameState->RemoteFire(); }
 
 // Id 0.
-ActionClientVersion::ActionClientVersion(NetMatch* gameState, int runAtTick)
+ActionClientVersion::ActionClientVersion(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionClientVersion;
   if (gameState) mVersion = gameState->GetVersion();
@@ -107,7 +108,7 @@ bool ActionClientVersion::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 2.
-ActionPlayground::ActionPlayground(NetMatch* gameState, int runAtTick)
+ActionPlayground::ActionPlayground(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionPlayground;
 }
@@ -123,7 +124,7 @@ void ActionPlayground::DoAction() {
   // cannot be a file name reads as no playground, which the match refuses.
   std::string fileName, folder, content;
   if (FileManager::PlaygroundNameToFileName(mPlaygroundName, fileName, folder)) {
-    LoadPlaygroundFileText(content, fileName, folder);
+    PlaygroundManager::Instance()->LoadPlaygroundFile(content, fileName.c_str(), folder.c_str());
   }
   mGameState->ParsePlayground(content);
   mGameState->AssignPlayerTypeByRemote(mPlayerTypes);
@@ -153,7 +154,7 @@ bool ActionPlayground::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 3.
-ActionNotSameVersion::ActionNotSameVersion(NetMatch* gameState, int runAtTick)
+ActionNotSameVersion::ActionNotSameVersion(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionNotSameVersion;
   if (gameState) mVersion = gameState->GetVersion();
@@ -170,7 +171,7 @@ bool ActionNotSameVersion::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 7.
-ActionInitTreasureManager::ActionInitTreasureManager(NetMatch* gameState, int runAtTick)
+ActionInitTreasureManager::ActionInitTreasureManager(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionInitTreasureManager;
   if (gameState) mSeed = gameState->GetTreasureRandomSeed();
@@ -187,7 +188,7 @@ bool ActionInitTreasureManager::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 8.
-ActionSyncCurrentCharacter::ActionSyncCurrentCharacter(NetMatch* gameState, int runAtTick)
+ActionSyncCurrentCharacter::ActionSyncCurrentCharacter(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionSyncCurrentCharacter;
 }
@@ -209,7 +210,7 @@ bool ActionSyncCurrentCharacter::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 9.
-ActionSyncAllCharacter::ActionSyncAllCharacter(NetMatch* gameState, int runAtTick)
+ActionSyncAllCharacter::ActionSyncAllCharacter(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionSyncAllCharacter;
 }
@@ -263,13 +264,13 @@ bool ActionSyncAllCharacter::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 15.
-ActionChooseWeapon::ActionChooseWeapon(NetMatch* gameState, int runAtTick)
+ActionChooseWeapon::ActionChooseWeapon(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionChooseWeapon;
 }
 
 void ActionChooseWeapon::DoAction() {
-  NetMatch* m = mGameState;
+  BaseGameState* m = mGameState;
   switch (mWeaponType) {
     case 0: m->WeaponCannon(); break;
     case 1: m->WeaponGrenade(); break;
@@ -296,7 +297,7 @@ bool ActionChooseWeapon::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 16.
-ActionAdjustTarget::ActionAdjustTarget(NetMatch* gameState, int runAtTick)
+ActionAdjustTarget::ActionAdjustTarget(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionAdjustTarget;
 }
@@ -323,7 +324,7 @@ bool ActionAdjustTarget::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 17.
-ActionFire::ActionFire(NetMatch* gameState, int runAtTick)
+ActionFire::ActionFire(BaseGameState* gameState, int runAtTick)
     : ActionSyncAllCharacter(gameState, runAtTick) {
   mType = kActionFire;
   if (gameState) {
@@ -355,7 +356,7 @@ bool ActionFire::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 26.
-ActionWIFIServerReady::ActionWIFIServerReady(NetMatch* gameState, int runAtTick)
+ActionWIFIServerReady::ActionWIFIServerReady(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionWIFIServerReady;
   OwnNameAndCountry(gameState, mPlayerName, mCountryCode);
@@ -379,7 +380,7 @@ bool ActionWIFIServerReady::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 30.
-ActionWIFIDeviceIdACK::ActionWIFIDeviceIdACK(NetMatch* gameState, int runAtTick)
+ActionWIFIDeviceIdACK::ActionWIFIDeviceIdACK(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionWIFIDeviceIdACK;
 }
@@ -393,7 +394,7 @@ bool ActionWIFIDeviceIdACK::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 32.
-ActionResendOpponentScore::ActionResendOpponentScore(NetMatch* gameState, int runAtTick)
+ActionResendOpponentScore::ActionResendOpponentScore(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionResendOpponentScore;
 }
@@ -407,7 +408,7 @@ bool ActionResendOpponentScore::DoDeserialize(BinaryInputStream* stream) {
 }
 
 // Id 33.
-ActionSetExplodePosition::ActionSetExplodePosition(NetMatch* gameState, int runAtTick)
+ActionSetExplodePosition::ActionSetExplodePosition(BaseGameState* gameState, int runAtTick)
     : ActionBase(gameState, runAtTick) {
   mType = kActionSetExplodePosition;
   if (gameState) gameState->GetLastExplodePosition(mX, mY);

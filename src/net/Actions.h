@@ -18,7 +18,7 @@ constexpr uint16_t kMaxPlayerTypeValue = 3;  // kPlayerRemote
 // Id 0: the joiner's version, name and country.
 class ActionClientVersion : public ActionBase {
  public:
-  ActionClientVersion(NetMatch* gameState, int runAtTick);
+  ActionClientVersion(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -33,7 +33,7 @@ class ActionClientVersion : public ActionBase {
 // Id 2: the playground the host chose, and the player types the joiner must give the sides.
 class ActionPlayground : public ActionBase {
  public:
-  ActionPlayground(NetMatch* gameState, int runAtTick);
+  ActionPlayground(BaseGameState* gameState, int runAtTick);
   // The playground's name, and the sender's player types with local and remote exchanged.
   void SetPlaygroundFileContent(const std::string& playgroundName);
   void DoAction() override;
@@ -47,7 +47,7 @@ class ActionPlayground : public ActionBase {
 // Id 3: the host's answer to a different version, carrying its own.
 class ActionNotSameVersion : public ActionBase {
  public:
-  ActionNotSameVersion(NetMatch* gameState, int runAtTick);
+  ActionNotSameVersion(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -58,7 +58,7 @@ class ActionNotSameVersion : public ActionBase {
 // Id 7: the seed that makes both sides produce the same treasures.
 class ActionInitTreasureManager : public ActionBase {
  public:
-  ActionInitTreasureManager(NetMatch* gameState, int runAtTick);
+  ActionInitTreasureManager(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -69,7 +69,7 @@ class ActionInitTreasureManager : public ActionBase {
 // Id 8: the movement part of the current character.
 class ActionSyncCurrentCharacter : public ActionBase {
  public:
-  ActionSyncCurrentCharacter(NetMatch* gameState, int runAtTick);
+  ActionSyncCurrentCharacter(BaseGameState* gameState, int runAtTick);
   void SetCharacterSyncInfo();
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
@@ -81,7 +81,7 @@ class ActionSyncCurrentCharacter : public ActionBase {
 // Id 9: every side's money and stock, then every character's movement part.
 class ActionSyncAllCharacter : public ActionBase {
  public:
-  ActionSyncAllCharacter(NetMatch* gameState, int runAtTick);
+  ActionSyncAllCharacter(BaseGameState* gameState, int runAtTick);
   void SetAllCharacterSyncInfo();
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
@@ -97,7 +97,7 @@ class ActionSyncAllCharacter : public ActionBase {
 // Id 15: the weapon chosen for the current character.
 class ActionChooseWeapon : public ActionBase {
  public:
-  ActionChooseWeapon(NetMatch* gameState, int runAtTick);
+  ActionChooseWeapon(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -108,7 +108,7 @@ class ActionChooseWeapon : public ActionBase {
 // Id 16: the aim of the current character; the only command sent unreliably.
 class ActionAdjustTarget : public ActionBase {
  public:
-  ActionAdjustTarget(NetMatch* gameState, int runAtTick);
+  ActionAdjustTarget(BaseGameState* gameState, int runAtTick);
   bool SendByReliable() override { return false; }
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
@@ -123,7 +123,7 @@ class ActionAdjustTarget : public ActionBase {
 // Id 17: the snapshot of id 9, then the current character fires with the sent button power.
 class ActionFire : public ActionSyncAllCharacter {
  public:
-  ActionFire(NetMatch* gameState, int runAtTick);
+  ActionFire(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -134,7 +134,7 @@ class ActionFire : public ActionSyncAllCharacter {
 // Id 26 (direct peer mode): the host's name and country.
 class ActionWIFIServerReady : public ActionBase {
  public:
-  ActionWIFIServerReady(NetMatch* gameState, int runAtTick);
+  ActionWIFIServerReady(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -148,7 +148,7 @@ class ActionWIFIServerReady : public ActionBase {
 // Id 30 (direct peer mode): the peer's device id.
 class ActionWIFIDeviceIdACK : public ActionBase {
  public:
-  ActionWIFIDeviceIdACK(NetMatch* gameState, int runAtTick);
+  ActionWIFIDeviceIdACK(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -159,7 +159,7 @@ class ActionWIFIDeviceIdACK : public ActionBase {
 // Id 32: sent after the opening camera sweep; carries a reserved number and does nothing.
 class ActionResendOpponentScore : public ActionBase {
  public:
-  ActionResendOpponentScore(NetMatch* gameState, int runAtTick);
+  ActionResendOpponentScore(BaseGameState* gameState, int runAtTick);
   void DoAction() override {}
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -170,7 +170,7 @@ class ActionResendOpponentScore : public ActionBase {
 // Id 33: where the sender's grenade exploded, in metres.
 class ActionSetExplodePosition : public ActionBase {
  public:
-  ActionSetExplodePosition(NetMatch* gameState, int runAtTick);
+  ActionSetExplodePosition(BaseGameState* gameState, int runAtTick);
   void DoAction() override;
   void DoSerialize(BinaryOutputStream* stream) override;
   bool DoDeserialize(BinaryInputStream* stream) override;
@@ -183,7 +183,7 @@ class ActionSetExplodePosition : public ActionBase {
 #define BRAK_PLAIN_ACTION(Class, id)                                                   \
   class Class : public ActionBase {                                                    \
    public:                                                                             \
-    Class(NetMatch* gameState, int runAtTick) : ActionBase(gameState, runAtTick) { \
+    Class(BaseGameState* gameState, int runAtTick) : ActionBase(gameState, runAtTick) { \
       mType = id;                                                                      \
     }                                                                                  \
     void DoAction() override;                                                          \

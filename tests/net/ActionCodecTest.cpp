@@ -48,12 +48,12 @@ std::string Encode(ActionBase& action) {
   return Hex(out.GetBuffer(), out.GetLength());
 }
 
-std::unique_ptr<ActionBase> Decode(const std::vector<uint8_t>& bytes, NetMatch* match) {
+std::unique_ptr<ActionBase> Decode(const std::vector<uint8_t>& bytes, BaseGameState* match) {
   BinaryInputStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
   return std::unique_ptr<ActionBase>(ActionBase::ParseAction(&in, match));
 }
 
-std::unique_ptr<ActionBase> Decode(const std::string& hex, NetMatch* match) {
+std::unique_ptr<ActionBase> Decode(const std::string& hex, BaseGameState* match) {
   return Decode(Bytes(hex), match);
 }
 
@@ -244,12 +244,12 @@ TEST(ActionCodec, ConstructorsFillTheBuildingSidesDefaults) {
   match.mSeed = 4242;
   match.mExplodeX = 2.5f;
   match.mExplodeY = -1.0f;
-  match.mMenu.mGameType = kNetGameNetworkClient;
+  match.mMenu.mGameType = kGameNetworkClient;
   ActionClientVersion joiner(&match, 0);
   EXPECT_EQ(joiner.mVersion, 11);
   EXPECT_EQ(joiner.mPlayerName, "PLAYER2");
   EXPECT_EQ(joiner.mCountryCode, "--");
-  match.mMenu.mGameType = kNetGameNetworkServer;
+  match.mMenu.mGameType = kGameNetworkServer;
   ActionWIFIServerReady host(&match, 0);
   EXPECT_EQ(host.mPlayerName, "PLAYER1");
   EXPECT_EQ(host.mCountryCode, "NL");

@@ -195,7 +195,7 @@ TEST_F(SenderTest, NothingIsSentUnlessTheNetworkMatchIsConnected) {
   match.mMenu.mGameType = 9;  // two players on one machine
   sender.GenerateAndSendAction(kActionWalkLeft);
   sender.GenerateAndSendAction(kActionPause);
-  match.mMenu.mGameType = kNetGameNetworkClient;
+  match.mMenu.mGameType = kGameNetworkClient;
   link.mConnected = false;
   sender.GenerateAndSendAction(kActionPause);
   EXPECT_TRUE(link.mSent.empty());

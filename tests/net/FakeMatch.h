@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "net/ActionManager.h"
-#include "net/NetMatch.h"
+#include "Stubs.h"
 #include "world/SyncInfo.h"
 
-class FakeMenu : public NetMenu {
+class FakeMenu : public StubMenu {
  public:
   void GetChosenPlaygroundFileName(std::string& name) override { name = mChosenPlayground; }
   void SetRemoteUserNameCountryCode(const char* name, const char* country) override {
@@ -22,16 +22,16 @@ class FakeMenu : public NetMenu {
     n2 = "PLAYER2";
     c2 = "--";
   }
-  int32_t GetGameType() override { return mGameType; }
+  GameType GetGameType() override { return mGameType; }
 
   std::vector<std::string>* mLog = nullptr;
   std::string mChosenPlayground = "map1";
-  int32_t mGameType = kNetGameNetworkServer;
+  GameType mGameType = kGameNetworkServer;
 };
 
-class FakeMatch : public NetMatch {
+class FakeMatch : public StubMatch {
  public:
-  FakeMatch() {
+  FakeMatch() : StubMatch(&mMenu) {
     mMenu.mLog = &mCalls;
     mActionManager = &mQueue;
   }
@@ -141,8 +141,6 @@ class FakeMatch : public NetMatch {
     Call("UpdateAllByPlayerSyncInfo(" + std::to_string(infos.size()) + "," + std::to_string(index) + ")");
     mReceivedPlayers = infos;
   }
-
-  NetMenu* GetController() override { return &mMenu; }
 
   std::vector<std::string> mCalls;
   FakeMenu mMenu;
