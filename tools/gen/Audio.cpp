@@ -32,19 +32,6 @@ void Sound::Mix(const Sound& other, double atSeconds, double gain) {
 
 namespace {
 
-// The polyBLEP residual that rounds off a waveform step at phase 0 (dt = phase increment).
-double Blep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
-
 int16_t ToPcm(float v) {
   double x = std::round(static_cast<double>(v) * 32767.0);
   if (x > 32767.0) x = 32767.0;
@@ -58,33 +45,6 @@ void PutLe(std::string& out, uint32_t v, int bytes) {
 
 }  // namespace
 
-double Osc::Next(double freq, int rate, double duty) {
-  const double dt = std::min(std::max(freq / rate, 0.0), 0.5);
-  const double p = mPhase;
-  double v = 0.0;
-  switch (mWave) {
-    case Wave::Sine:
-      v = std::sin(kTwoPi * p);
-      break;
-    case Wave::Triangle:
-      v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
-      break;
-    case Wave::Saw:
-      v = 2.0 * p - 1.0 - Blep(p, dt);
-      break;
-    case Wave::Square: {
-      v = p < duty ? 1.0 : -1.0;
-      v += Blep(p, dt);
-      double q = p - duty;
-      if (q < 0.0) q += 1.0;
-      v -= Blep(q, dt);
-      break;
-    }
-  }
-  mPhase += dt;
-  if (mPhase >= 1.0) mPhase -= 1.0;
-  return v;
-}
 
 void Svf::Set(double cutoff, double q, int rate) {
   cutoff = std::min(std::max(cutoff, 10.0), rate * 0.45);
@@ -95,21 +55,9 @@ void Svf::Set(double cutoff, double q, int rate) {
   mA3 = mG * mA2;
 }
 
-Svf::Out Svf::Process(double x) {
-  const double v3 = x - mIc2;
-  const double v1 = mA1 * mIc1 + mA2 * v3;
-  const double v2 = mIc2 + mA2 * mIc1 + mA3 * v3;
-  mIc1 = 2.0 * v1 - mIc1;
-  mIc2 = 2.0 * v2 - mIc2;
-  return {v2, v1, x - mK * v1 - v2};
-}
 
 void OnePole::Set(double cutoff, int rate) { mA = 1.0 - std::exp(-kTwoPi * cutoff / rate); }
 
-double OnePole::Lp(double x) {
-  mZ += mA * (x - mZ);
-  return mZ;
-}
 
 double Adsr(double t, double attack, double decay, double sustain, double gateLen, double release) {
   if (t < 0.0) return 0.0;
@@ -161,8 +109,7 @@ void Finish(Sound& sound, double peakDb, double fadeMs) {
   OnePole back;
   back.Set(12.0, sound.rate);
   for (size_t i = sound.s.size(); i-- > 0;) sound.s[i] = static_cast<float>(back.Hp(sound.s[i]));
-  // Fade after the level scaling so the peak is set by the body of the sound.
-  Normalize(sound, peakDb);
+  // Fade first, then scale, so the peak is that of the finished sound.
   const size_t n = sound.s.size();
   const size_t fade = std::min(n / 2, static_cast<size_t>(fadeMs * 0.001 * sound.rate));
   for (size_t i = 0; i < fade; ++i) {
@@ -170,6 +117,7 @@ void Finish(Sound& sound, double peakDb, double fadeMs) {
     sound.s[i] *= g;
     sound.s[n - 1 - i] *= g;
   }
+  Normalize(sound, peakDb);
 }
 
 std::string EncodeWav(const Sound& sound) {

@@ -4,6 +4,8 @@
 // writers for 16-bit PCM WAV and (through LAME) MP3. Everything is plain arithmetic on floats
 // with no outside state, so the same code gives the same bytes on every build.
 #include <cstddef>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,5 +104,61 @@ std::string EncodeWav(const Sound& sound);
 // MPEG audio layer III through LAME, mono, constant bit rate, with the LAME tag that carries the
 // encoder delay and padding so decoders can trim them (gapless loops). Empty on failure.
 std::string EncodeMp3(const Sound& sound, int kbps);
+
+// Hot per-sample code, inline so the synthesis loops can keep it in registers.
+// The polyBLEP residual that rounds off a waveform step at phase 0 (dt = phase increment).
+inline double Blep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+inline double Osc::Next(double freq, int rate, double duty) {
+  const double dt = std::min(std::max(freq / rate, 0.0), 0.5);
+  const double p = mPhase;
+  double v = 0.0;
+  switch (mWave) {
+    case Wave::Sine:
+      v = std::sin(kTwoPi * p);
+      break;
+    case Wave::Triangle:
+      v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
+      break;
+    case Wave::Saw:
+      v = 2.0 * p - 1.0 - Blep(p, dt);
+      break;
+    case Wave::Square: {
+      v = p < duty ? 1.0 : -1.0;
+      v += Blep(p, dt);
+      double q = p - duty;
+      if (q < 0.0) q += 1.0;
+      v -= Blep(q, dt);
+      break;
+    }
+  }
+  mPhase += dt;
+  if (mPhase >= 1.0) mPhase -= 1.0;
+  return v;
+}
+
+inline Svf::Out Svf::Process(double x) {
+  const double v3 = x - mIc2;
+  const double v1 = mA1 * mIc1 + mA2 * v3;
+  const double v2 = mIc2 + mA2 * mIc1 + mA3 * v3;
+  mIc1 = 2.0 * v1 - mIc1;
+  mIc2 = 2.0 * v2 - mIc2;
+  return {v2, v1, x - mK * v1 - v2};
+}
+
+inline double OnePole::Lp(double x) {
+  mZ += mA * (x - mZ);
+  return mZ;
+}
 
 }  // namespace audio
