@@ -261,14 +261,16 @@ TEST_F(MixerTest, LoopingTunesJoinWithoutAJump) {
     SCOPED_TRACE(t.name);
     const Pcm p = Decode(testsupport::ReadFileBytes(kRun + "/music/" + t.name));
     ASSERT_GT(p.s.size(), 1000u);
-    // The step from the last sample back to the first is no bigger than the music's own
-    // larger steps; and the join is not a silent gap.
-    std::vector<int> steps;
-    for (size_t i = 1; i < p.s.size(); ++i) steps.push_back(std::abs(p.s[i] - p.s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-    const int p99 = steps[steps.size() * 99 / 100];
-    EXPECT_LE(std::abs(p.s.front() - p.s.back()), p99);
+    // The step from the last sample back to the first is no bigger than the steps the music
+    // itself takes around the join; and the join is not a silent gap.
     const size_t edge = static_cast<size_t>(p.rate * 0.05);
+    int localStep = 0;
+    for (size_t i = 1; i < edge; ++i) {
+      localStep = std::max(localStep, std::abs(p.s[i] - p.s[i - 1]));
+      const size_t j = p.s.size() - i;
+      localStep = std::max(localStep, std::abs(p.s[j] - p.s[j - 1]));
+    }
+    EXPECT_LE(std::abs(p.s.front() - p.s.back()), localStep);
     EXPECT_GT(p.Peak(0, edge) + p.Peak(p.s.size() - edge, p.s.size()), 0.01) << "silent join";
   }
 }

@@ -43,6 +43,24 @@ Sound Thud(double hz, double tau, double bright, uint64_t seed) {
                 {Noise(tau * 4.0, seed, Band::Low, bright, bright * 0.25, 0.8, Hit(0.0008, tau * 0.5)), 0.0, 0.9}});
 }
 
+// Air rushing past: a band of noise climbing from lo to hi, loudest at peakAt, with a
+// narrower, brighter band on top.
+Sound Whoosh(double seconds, double peakAt, double lo, double hi, uint64_t seed) {
+  return Layer({{Noise(seconds, seed, Band::Pass, lo, hi, 1.8, Swell(seconds, peakAt)), 0.0, 1.0},
+                {Noise(seconds, seed + 1, Band::Pass, lo * 1.7, hi * 1.5, 3.5, Swell(seconds, peakAt * 1.05)), 0.0, 0.4}});
+}
+
+// Breaks a sound into a rough, wet texture: its level jumps at random every `every` samples.
+Sound Gated(Sound s, uint64_t seed, size_t every, double floor) {
+  Rng gate(seed);
+  double g = 1.0;
+  for (size_t i = 0; i < s.s.size(); ++i) {
+    if (i % every == 0) g = floor + (1.0 - floor) * gate.Uniform();
+    s.s[i] *= static_cast<float>(g);
+  }
+  return s;
+}
+
 Sound Explode() { return Explosion(1.3, 55.0, 6500.0, 0.5, 101); }
 
 Sound PricklyBallExplode() {
@@ -87,11 +105,7 @@ Sound SwitchGun() {
 }
 
 // The throw whoosh; it doubles as the flying banana's exclusive loop, so it stays under 13 frames.
-Sound FireGrenade() {
-  const double d = 0.17;
-  return Layer({{Noise(d, 241, Band::Pass, 500.0, 2400.0, 1.6, Swell(d, 0.09)), 0.0, 1.0},
-                {Noise(d, 242, Band::Pass, 900.0, 3600.0, 3.0, Swell(d, 0.1)), 0.0, 0.4}});
-}
+Sound FireGrenade() { return Whoosh(0.17, 0.09, 500.0, 2400.0, 241); }
 
 Sound SwitchPricklyBall() {
   Rng rng(251);
@@ -138,15 +152,7 @@ Sound SwitchBloodSucker() {
 
 Sound SwitchFood() {
   auto crunch = [](uint64_t seed) {
-    Rng gate(seed);
-    double g = 1.0;
-    size_t i = 0;
-    Sound n = Noise(0.07, seed, Band::Pass, 2200.0, 1400.0, 1.0, Hit(0.002, 0.02));
-    for (float& v : n.s) {
-      if (i++ % 180 == 0) g = 0.3 + 0.7 * gate.Uniform();
-      v *= static_cast<float>(g);
-    }
-    return n;
+    return Gated(Noise(0.07, seed, Band::Pass, 2200.0, 1400.0, 1.0, Hit(0.002, 0.02)), seed + 7, 180, 0.3);
   };
   Sound s = crunch(281);
   s.Mix(crunch(282), 0.12, 0.8);
@@ -154,11 +160,7 @@ Sound SwitchFood() {
   return s;
 }
 
-Sound FireStick() {
-  const double d = 0.3;
-  return Layer({{Noise(d, 291, Band::Pass, 350.0, 1700.0, 2.2, Swell(d, 0.2)), 0.0, 1.0},
-                {Noise(d, 292, Band::Pass, 600.0, 2600.0, 4.0, Swell(d, 0.21)), 0.0, 0.35}});
-}
+Sound FireStick() { return Whoosh(0.3, 0.2, 350.0, 1700.0, 291); }
 
 Sound FireCannon() {
   Sound s = Explosion(1.0, 48.0, 4200.0, 0.3, 301);
@@ -275,13 +277,7 @@ Sound PricklyBallOnCharacter() {
 }
 
 Sound BananaOnCharacter() {
-  Rng gate(441);
-  Sound n = Noise(0.3, 442, Band::Low, 2600.0, 300.0, 1.2, Hit(0.002, 0.06));
-  double g = 1.0;
-  for (size_t i = 0; i < n.s.size(); ++i) {
-    if (i % 220 == 0) g = 0.2 + 0.8 * gate.Uniform();
-    n.s[i] *= static_cast<float>(g);
-  }
+  Sound n = Gated(Noise(0.3, 442, Band::Low, 2600.0, 300.0, 1.2, Hit(0.002, 0.06)), 441, 220, 0.2);
   return Layer({{n, 0.0, 1.0}, {Tone(0.25, Wave::Sine, Sweep(260.0, 90.0, 0.1), Hit(0.002, 0.06)), 0.0, 0.7}});
 }
 
