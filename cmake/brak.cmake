@@ -23,9 +23,12 @@ function(brak_test name)
   target_compile_definitions(test_${name} PRIVATE
     BRAK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     BRAK_RUN_DIR="${BRAK_RUN_DIR}")
+  # The environment goes through the emulator hook, which CTest uses both to list and to run
+  # the tests (a list-valued ENVIRONMENT property does not survive test discovery).
+  set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR
+    ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0)
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;ASAN_OPTIONS=detect_leaks=0"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

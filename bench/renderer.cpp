@@ -1,0 +1,122 @@
+// Cost of drawing quads through the renderer's batch on a real GLES 1.1 context (an offscreen
+// SDL window unless SDL_VIDEODRIVER says otherwise). Each iteration ends with glFinish so the
+// drawing itself is counted, not only the copying into the batch.
+#include <GLES/gl.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/JRenderer.h"
+
+namespace {
+
+std::unique_ptr<JTexture> MakeTexture(uint8_t shade) {
+  JRenderer* r = JRenderer::GetInstance();
+  std::unique_ptr<JTexture> t(r->CreateTexture(256, 256));
+  std::vector<uint8_t> pixels(256 * 256 * 4, shade);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 256, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return t;
+}
+
+// One full batch: 341 small quads of one texture (the most a batch holds), then one draw.
+void BM_FullBatch(benchmark::State& state) {
+  JRenderer* r = JRenderer::GetInstance();
+  auto texture = MakeTexture(200);
+  JQuad quad(texture.get(), 0, 0, 32, 32);
+  quad.MakeCenterAsHotSpot();
+  r->ResetCounters();
+  for (auto _ : state) {
+    for (int i = 0; i < 341; ++i) r->RenderQuad(&quad, float(i % 31) * 16.0f, float(i / 31) * 29.0f);
+    r->Flush();
+    glFinish();
+  }
+  state.counters["draws/iter"] = benchmark::Counter(double(r->DrawCallCount()), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations() * 341);
+}
+BENCHMARK(BM_FullBatch);
+
+// A frame of about a thousand quads of one texture (an atlas), some turned and scaled like
+// characters and effects: clear, draw, flush.
+void BM_FrameOfQuads(benchmark::State& state) {
+  JRenderer* r = JRenderer::GetInstance();
+  auto texture = MakeTexture(180);
+  JQuad quad(texture.get(), 32, 32, 32, 32);
+  quad.MakeCenterAsHotSpot();
+  const int count = static_cast<int>(state.range(0));
+  r->ResetCounters();
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < count; ++i) {
+      const float angle = (i % 4 == 0) ? 0.01f * float(i) : 0.0f;
+      r->RenderQuad(&quad, float(i % 40) * 12.0f, float(i / 40) * 12.0f, angle, 1.0f, 1.0f);
+    }
+    r->Flush();
+    glFinish();
+  }
+  state.counters["draws/iter"] = benchmark::Counter(double(r->DrawCallCount()), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameOfQuads)->Arg(1000);
+
+// The worst case for batching: every quad on another texture than the one before.
+void BM_AlternatingTextures(benchmark::State& state) {
+  JRenderer* r = JRenderer::GetInstance();
+  auto a = MakeTexture(100);
+  auto b = MakeTexture(220);
+  JQuad qa(a.get(), 0, 0, 32, 32), qb(b.get(), 0, 0, 32, 32);
+  for (auto _ : state) {
+    for (int i = 0; i < 341; ++i) r->RenderQuad(i % 2 ? &qb : &qa, float(i % 31) * 16.0f, float(i / 31) * 29.0f);
+    r->Flush();
+    glFinish();
+  }
+  state.SetItemsProcessed(state.iterations() * 341);
+}
+BENCHMARK(BM_AlternatingTextures);
+
+// The host's per-frame capture of the game picture (two copies and one strip).
+void BM_CaptureFrame(benchmark::State& state) {
+  JRenderer* r = JRenderer::GetInstance();
+  std::unique_ptr<JTexture> capture(r->CreateTexture(512, 512));
+  for (auto _ : state) {
+    r->Enable2D();
+    r->CaptureFrameBufferToTexture(capture.get());
+    glFinish();
+  }
+}
+BENCHMARK(BM_CaptureFrame);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 450,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    std::fprintf(stderr, "no GLES 1.1 context: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_GL_MakeCurrent(window, context);
+  JRenderer::GetInstance()->Enable2D();
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  JRenderer::Destroy();
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

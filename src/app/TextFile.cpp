@@ -1,0 +1,69 @@
+#include "app/TextFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <tinyxml.h>
+
+#include "engine/JFileSystem.h"
+
+namespace fs = std::filesystem;
+
+FileReadResult ReadTextFile(const char* file, const char* folder, std::string& text, size_t limit) {
+  text.clear();
+  JFileSystem* files = JFileSystem::GetInstance();
+  if (!files->OpenFile(file, folder)) return FileReadResult::kCannotOpen;
+  const size_t size = files->GetFileSize();
+  if (size > limit) {
+    files->CloseFile();
+    return FileReadResult::kDamaged;
+  }
+  text.resize(size);
+  const size_t got = size > 0 ? files->ReadFile(&text[0], size) : 0;
+  files->CloseFile();
+  if (got != size) {
+    text.clear();
+    return FileReadResult::kDamaged;
+  }
+  return FileReadResult::kOk;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = path + ".tmp";
+  std::error_code ec;
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  ok = std::fflush(out) == 0 && ok;
+  ok = std::fclose(out) == 0 && ok;
+  if (ok) {
+    fs::rename(temp, path, ec);
+    ok = !ec;
+  }
+  if (!ok) fs::remove(temp, ec);
+  return ok;
+}
+
+bool EnsureFolder(const std::string& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  fs::create_directories(folder, ec);
+  return fs::is_directory(folder, ec);
+}
+
+bool ParseAttributePairs(const char* text, const char* root, const char* keyAttribute, const char* valueAttribute,
+                         std::map<std::string, std::string>& pairs) {
+  pairs.clear();
+  TiXmlDocument document;
+  document.Parse(text ? text : "");
+  if (document.Error()) return false;
+  const TiXmlElement* top = document.FirstChildElement(root);
+  if (!top) return false;
+  for (const TiXmlElement* e = top->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const char* key = e->Attribute(keyAttribute);
+    const char* value = e->Attribute(valueAttribute);
+    if (key && value) pairs[key] = value;
+  }
+  return true;
+}

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "app/Profile.h"
+#include "support/Scratch.h"
+
+namespace {
+const char* const kPath = "profile/profile.xml";
+
+std::string Saved(Profile& p) {
+  std::string text;
+  p.PropertiesToString(text);
+  return text;
+}
+}  // namespace
+
+TEST(Profile, WithoutAFileReadersGetTheirDefaultsAndTheSaveWritesThem) {
+  testsupport::ScratchDir dir;
+  Profile p;
+  p.ReadProfile();
+  int sound = -7;
+  EXPECT_FALSE(p.GetProperty("SoundIsOn", sound, 1));
+  EXPECT_EQ(sound, 1);
+  EXPECT_TRUE(p.GetProperty("SoundIsOn", sound, 0));  // stored by the first read
+  EXPECT_EQ(sound, 1);
+  EXPECT_FALSE(dir.Exists(kPath));  // reading never writes
+  ASSERT_TRUE(p.SaveProfile());      // the folder is made on the way
+  EXPECT_EQ(dir.Read(kPath),
+            "<properties>\n"
+            "    <property key=\"SoundIsOn\" value=\"1\" />\n"
+            "</properties>\n");
+  EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+}
+
+TEST(Profile, TheFileListsEveryKeyInByteOrderWithNumbersAndVolumesAsText) {
+  testsupport::ScratchDir dir;
+  Profile p;
+  std::string name;
+  p.GetProperty("PlayerName", name, "PLAYER1");
+  p.SetProperty("network_game_score", -1);
+  p.SetProperty("LastCreatedRoomName", std::string("ROOM A"));
+  p.SetProperty("BattleServerPort", 80);
+  p.SetPropertyFloat("SoundVolumn", 50.0f);
+  p.SetPropertyFloat("MusicVolumn", 12.5f);
+  p.SetProperty("Quote", std::string("a\"b<c>&d"));
+  ASSERT_TRUE(p.SaveProfile());
+  EXPECT_EQ(dir.Read(kPath),
+            "<properties>\n"
+            "    <property key=\"BattleServerPort\" value=\"80\" />\n"
+            "    <property key=\"LastCreatedRoomName\" value=\"ROOM A\" />\n"
+            "    <property key=\"MusicVolumn\" value=\"12.500000\" />\n"
+            "    <property key=\"PlayerName\" value=\"PLAYER1\" />\n"
+            // a value holding a double quote is printed in single quotes
+            "    <property key=\"Quote\" value='a&quot;b&lt;c&gt;&amp;d' />\n"
+            "    <property key=\"SoundVolumn\" value=\"50.000000\" />\n"
+            "    <property key=\"network_game_score\" value=\"-1\" />\n"
+            "</properties>\n");
+  // What was written reads back the same, and saves to the same text again.
+  Profile again;
+  again.ReadProfile();
+  EXPECT_EQ(again.Properties(), p.Properties());
+  EXPECT_EQ(Saved(again), dir.Read(kPath));
+}
+
+TEST(Profile, AnEmptyProfileSavesAnEmptyRoot) {
+  testsupport::ScratchDir dir;
+  Profile p;
+  ASSERT_TRUE(p.SaveProfile());
+  EXPECT_EQ(dir.Read(kPath), "<properties />\n");
+}
+
+TEST(Profile, IntegersAreTheLeadingNumberOfTheStoredText) {
+  struct Case { const char* stored; int expected; };
+  const Case cases[] = {
+      {"12abc", 12}, {"abc", 0}, {"", 0}, {"-5", -5}, {"  +7", 7}, {"3.9", 3},
+      {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+  };
+  for (const Case& c : cases) {
+    Profile p;
+    p.SetProperty("k", std::string(c.stored));
+    int value = 42;
+    EXPECT_TRUE(p.GetProperty("k", value, 42));
+    EXPECT_EQ(value, c.expected) << "'" << c.stored << "'";
+  }
+}
+
+TEST(Profile, ParsingTakesAnyChildWithBothAttributes) {
+  Profile p;
+  p.SetProperty("old", 1);
+  p.ParseProperties(
+      "<properties>"
+      "<property key=\"a\" value=\"1\"/>"
+      "<other key=\"b\" value=\"2\"/>"       // any element name
+      "<property key=\"c\"/>"                // no value: skipped
+      "<property value=\"4\"/>"              // no key: skipped
+      "<property key=\"a\" value=\"5\"/>"    // a later duplicate wins
+      "<property key=\"e\" value=\"\"/>"
+      "</properties>");
+  const std::map<std::string, std::string> expected = {{"a", "5"}, {"b", "2"}, {"e", ""}};
+  EXPECT_EQ(p.Properties(), expected);
+}
+
+TEST(Profile, ADamagedOrForeignFileCountsAsMissing) {
+  const char* cases[] = {
+      "<properties><property key=\"SoundIsOn\" value=\"0\"/><property key=\"Arca",  // cut short
+      "<properties><property key=\"SoundIsOn\" value=\"0\"/>",                       // root not closed
+      "<settings><property key=\"SoundIsOn\" value=\"0\"/></settings>",
+      "",
+      "\xff\xfe garbage",
+  };
+  for (const char* text : cases) {
+    testsupport::ScratchDir dir;
+    dir.Write(kPath, text);
+    Profile p;
+    p.ReadProfile();
+    int sound = 0;
+    EXPECT_FALSE(p.GetProperty("SoundIsOn", sound, 1)) << text;
+    EXPECT_EQ(sound, 1) << text;
+  }
+}
+
+TEST(Profile, AStaleTemporaryFileFromACrashChangesNothing) {
+  testsupport::ScratchDir dir;
+  dir.Write(kPath, "<properties><property key=\"PlayerName\" value=\"ANNA\"/></properties>");
+  dir.Write("profile/profile.xml.tmp", "<properties><property key=\"PlayerNa");  // cut off mid-write
+  Profile p;
+  p.ReadProfile();
+  std::string name;
+  EXPECT_TRUE(p.GetProperty("PlayerName", name, "PLAYER1"));
+  EXPECT_EQ(name, "ANNA");
+  p.SetProperty("PlayerName", std::string("BERT"));
+  ASSERT_TRUE(p.SaveProfile());
+  EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+  EXPECT_EQ(dir.Read(kPath),
+            "<properties>\n    <property key=\"PlayerName\" value=\"BERT\" />\n</properties>\n");
+}
+
+TEST(Profile, AFailedSaveLeavesTheOldFileWhole) {
+  const std::string old = "<properties>\n    <property key=\"ArcadeAccomplishedIndex\" value=\"4\" />\n</properties>\n";
+  {
+    // The temporary file cannot be made: a folder sits in its place.
+    testsupport::ScratchDir dir;
+    dir.Write(kPath, old);
+    dir.Write("profile/profile.xml.tmp/x", "");
+    Profile p;
+    p.ReadProfile();
+    p.SetProperty("ArcadeAccomplishedIndex", 5);
+    EXPECT_FALSE(p.SaveProfile());
+    EXPECT_EQ(dir.Read(kPath), old);
+    int index = 0;
+    p.GetProperty("ArcadeAccomplishedIndex", index, -1);
+    EXPECT_EQ(index, 5);  // the value stays for this run
+  }
+  {
+    // The file itself cannot be replaced: a folder sits where it should be.
+    testsupport::ScratchDir dir;
+    dir.Write("profile/profile.xml/keep", "x");
+    Profile p;
+    p.SetProperty("SoundIsOn", 0);
+    EXPECT_FALSE(p.SaveProfile());
+    EXPECT_EQ(dir.Read("profile/profile.xml/keep"), "x");
+    EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+  }
+  {
+    // The folder cannot be made: a file is called "profile".
+    testsupport::ScratchDir dir;
+    dir.Write("profile", "not a folder");
+    Profile p;
+    p.SetProperty("SoundIsOn", 0);
+    EXPECT_FALSE(p.SaveProfile());
+    EXPECT_EQ(dir.Read("profile"), "not a folder");
+  }
+}
+
+TEST(Profile, AReadOnlyFolderLeavesTheOldFileWhole) {
+  testsupport::ScratchDir dir;
+  const std::string old = "<properties />\n";
+  dir.Write(kPath, old);
+  ASSERT_EQ(chmod("profile", 0555), 0);
+  if (access("profile", W_OK) == 0) {
+    chmod("profile", 0755);
+    GTEST_SKIP() << "running with rights that ignore folder permissions";
+  }
+  Profile p;
+  p.SetProperty("SoundIsOn", 0);
+  EXPECT_FALSE(p.SaveProfile());
+  chmod("profile", 0755);
+  EXPECT_EQ(dir.Read(kPath), old);
+}
+
+TEST(Profile, OrientationPreferencesAreStoredAndSaved) {
+  testsupport::ScratchDir dir;
+  OrientationManager::SetRightHand(true);
+  OrientationManager::SetOrientationLeft(false);
+  Profile check;
+  check.ReadProfile();
+  int rightHand = 0, left = 1;
+  EXPECT_TRUE(check.GetProperty("RightHand", rightHand, 0));
+  EXPECT_TRUE(check.GetProperty("OrientationLeft", left, 1));
+  EXPECT_EQ(rightHand, 1);
+  EXPECT_EQ(left, 0);
+}
