@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -68,6 +71,45 @@ TEST(Atlases, PackedQuadsDoNotOverlapOnTheirPages) {
         EXPECT_TRUE(apart) << page << ": " << a.name << " and " << b.name;
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The quads that the fonts and particle effects look up by name exist in the atlases, on a
+// texture file that is there.
+TEST(Atlases, FontBitmapsAndParticleImagesResolve) {
+  namespace fs = std::filesystem;
+  std::map<std::string, datatest::Quad> byName;
+  for (const auto& q : datatest::AllAtlasQuads()) byName.emplace(q.name, q);
+  std::vector<std::string> wanted;
+  for (const char* folder : {"fonts", "effects"}) {
+    const fs::path dir = fs::path(BRAK_RUN_DIR) / folder;
+    if (!fs::exists(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string key = std::string(folder) == "fonts" ? "Bitmap" : "image=\"";
+      for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        size_t begin = at + key.size();
+        if (key == "Bitmap") {
+          begin = text.find_first_not_of(" =", begin);
+          wanted.push_back(text.substr(begin, text.find_first_of("\r\n", begin) - begin));
+        } else {
+          wanted.push_back(text.substr(begin, text.find('"', begin) - begin));
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(wanted.empty());
+  for (const auto& name : wanted) {
+    SCOPED_TRACE(name);
+    auto it = byName.find(name);
+    ASSERT_NE(it, byName.end());
+    datatest::PngInfo info = datatest::ReadPng(std::string(BRAK_RUN_DIR) + "/res/" + it->second.texture);
+    EXPECT_TRUE(info.ok);
   }
 }
 
