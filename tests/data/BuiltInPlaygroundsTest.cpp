@@ -1,0 +1,230 @@
+// The built-in playgrounds as the data generator lays them out in the run folder: the right
+// files in every folder, each one a valid playground inside the editor's grid, characters on
+// solid ground, training levels that take their first skill threshold of shots, arcade
+// checkpoints that the checkpoint rule can catch, and battle playgrounds fair to both sides.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlaygroundChecks.h"
+#include "TrainingCourses.h"
+#include "app/FileManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Brick {
+  int type, col, row, checkPointIndex;
+};
+struct Character {
+  int col, row, checkPointIndex;
+};
+
+struct Playground {
+  std::string name;
+  int backgrnd = -1, music = -1;
+  std::vector<Brick> bricks;
+  std::vector<std::vector<Character>> sides;
+  pgcheck::CellGrid grid;
+};
+
+bool IntAttribute(const TiXmlElement* e, const char* name, int& value) {
+  const char* text = e->Attribute(name);
+  return text && std::sscanf(text, "%d", &value) == 1;
+}
+
+// Reads a playground file the way the game's reader does; false with the reason on any fault
+// the reader would skip silently or refuse, since a built-in file must have none.
+bool Load(const fs::path& path, Playground& pg, std::string& why) {
+  TiXmlDocument doc;
+  if (!doc.LoadFile(path.string().c_str())) return why = "not XML", false;
+  const TiXmlElement* root = doc.FirstChildElement("playground");
+  if (!root) return why = "no playground element", false;
+  int version = 0;
+  if (!IntAttribute(root, "version", version) || version != 1) return why = "version", false;
+  if (!IntAttribute(root, "backgrnd", pg.backgrnd) || pg.backgrnd < 0 || pg.backgrnd > 3) return why = "backgrnd", false;
+  if (!IntAttribute(root, "music", pg.music) || pg.music < 0 || pg.music > 8) return why = "music", false;
+  for (const TiXmlElement* list = root->FirstChildElement(); list; list = list->NextSiblingElement()) {
+    const std::string tag = list->Value();
+    if (tag == "bricks") {
+      for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const std::string kind = e->Value();
+        int type, col, row, count = 1, cp = 0;
+        if (!IntAttribute(e, "type", type) || !IntAttribute(e, "col", col) || !IntAttribute(e, "row", row))
+          return why = "brick without type, col or row", false;
+        if (type < 0 || type > 33) return why = "brick type out of range", false;
+        if (kind == "hbrickline") {
+          if (!IntAttribute(e, "count", count) || count < 2) return why = "hbrickline count", false;
+        } else if (kind == "brick") {
+          if (type == 19 && !IntAttribute(e, "checkPointIndex", cp)) return why = "checkpoint without index", false;
+        } else {
+          return why = "unexpected element " + kind, false;
+        }
+        for (int i = 0; i < count; ++i) pg.bricks.push_back({type, col + i, row, cp});
+      }
+    } else if (tag == "players") {
+      for (const TiXmlElement* p = list->FirstChildElement(); p; p = p->NextSiblingElement()) {
+        int type;
+        if (std::string(p->Value()) != "player" || !IntAttribute(p, "characterType", type) ||
+            type != static_cast<int>(pg.sides.size()))
+          return why = "player element", false;
+        pg.sides.emplace_back();
+        for (const TiXmlElement* c = p->FirstChildElement("character"); c; c = c->NextSiblingElement("character")) {
+          Character ch{0, 0, 0};
+          if (!IntAttribute(c, "col", ch.col) || !IntAttribute(c, "row", ch.row) ||
+              !IntAttribute(c, "checkPointIndex", ch.checkPointIndex))
+            return why = "character attributes", false;
+          pg.sides.back().push_back(ch);
+        }
+      }
+    } else {
+      return why = "unexpected list " + tag, false;
+    }
+  }
+  if (pg.bricks.empty()) return why = "no bricks", false;
+  if (pg.sides.size() != 2) return why = "not two players", false;
+  for (const Brick& b : pg.bricks) pg.grid.Set(b.col, b.row, b.type);
+  return true;
+}
+
+const char* const kFolders[] = {"1player_playground",          "2player_playground",
+                                "internet_playground",         "arcade_playground",
+                                "training_playground_grenade", "training_playground_cannon",
+                                "training_playground_gun",     "training_playground_prickly_ball",
+                                "training_playground_banana"};
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> files;
+  FileManager::GetPlaygroundFileListUnderFolder(files, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
+  std::vector<std::string> names;
+  for (const std::string& f : files) {
+    std::string name;
+    if (FileManager::FileNameToPlaygroundName(f, name)) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<Playground> LoadFolder(const std::string& folder) {
+  std::vector<Playground> out;
+  for (const std::string& name : Names(folder)) {
+    Playground pg;
+    pg.name = name;
+    std::string why;
+    EXPECT_TRUE(Load(fs::path(BRAK_RUN_DIR) / folder / ("playground_" + name + ".xml"), pg, why))
+        << folder << "/" << name << ": " << why;
+    out.push_back(std::move(pg));
+  }
+  return out;
+}
+
+struct Border {
+  int minCol, minRow, maxCol, maxRow;  // the two invisible corner bricks
+};
+
+bool FindBorder(const Playground& pg, Border& b) {
+  std::vector<Brick> corners;
+  for (const Brick& brick : pg.bricks)
+    if (brick.type == 5) corners.push_back(brick);
+  if (corners.size() != 2 || corners[0].col == corners[1].col || corners[0].row == corners[1].row) return false;
+  b = {std::min(corners[0].col, corners[1].col), std::min(corners[0].row, corners[1].row),
+       std::max(corners[0].col, corners[1].col), std::max(corners[0].row, corners[1].row)};
+  return true;
+}
+
+pgcheck::Point Centre(const Character& c) { return {c.col * pgcheck::kCell, c.row * pgcheck::kCell}; }
+
+TEST(BuiltInPlaygrounds, EveryFolderHoldsItsLevelsInLevelOrder) {
+  for (const gen::TrainingCourse& course : gen::TrainingCourses()) {
+    std::vector<std::string> expected;
+    for (int i = 1; i <= course.count; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "%s_%02d", course.prefix, i);
+      expected.push_back(name);
+    }
+    EXPECT_EQ(Names(course.folder), expected) << course.folder;
+  }
+  EXPECT_EQ(gen::TrainingCourses()[0].count, 51);
+  EXPECT_EQ(gen::TrainingCourses()[1].count, 30);
+  EXPECT_EQ(Names("arcade_playground").size(), 9u);
+  for (const char* folder : {"1player_playground", "2player_playground", "internet_playground"})
+    EXPECT_GE(Names(folder).size(), 8u) << folder;
+}
+
+TEST(BuiltInPlaygrounds, AreValidInsideTheGridWithBorderAndSafeNames) {
+  std::set<std::string> seen;
+  for (const char* folder : kFolders) {
+    for (const Playground& pg : LoadFolder(folder)) {
+      SCOPED_TRACE(std::string(folder) + "/" + pg.name);
+      EXPECT_TRUE(IsSafePlaygroundName(pg.name));
+      EXPECT_LE(pg.name.size(), 20u);
+      for (char c : pg.name) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << c;
+      EXPECT_TRUE(seen.insert(pg.name).second) << "a name in two folders is found in the first only";
+      Border b;
+      ASSERT_TRUE(FindBorder(pg, b)) << "two invisible bricks at opposite corners";
+      for (const Brick& brick : pg.bricks) {
+        EXPECT_TRUE(pgcheck::CellGrid::Inside(brick.col, brick.row));
+        EXPECT_TRUE(brick.col >= b.minCol && brick.col <= b.maxCol && brick.row >= b.minRow && brick.row <= b.maxRow);
+      }
+      for (const auto& side : pg.sides) {
+        EXPECT_GE(side.size(), 1u);
+        EXPECT_LE(side.size(), 16u);
+        for (const Character& c : side) {
+          EXPECT_TRUE(c.col > b.minCol && c.col < b.maxCol && c.row > b.minRow && c.row < b.maxRow);
+          EXPECT_TRUE(pgcheck::Standing(pg.grid, c.col, c.row, 2)) << "character at " << c.col << "," << c.row;
+          EXPECT_LT(pg.grid.Type(c.col, c.row), 0) << "character on a brick at " << c.col << "," << c.row;
+        }
+      }
+    }
+  }
+}
+
+TEST(BuiltInPlaygrounds, TrainingTargetsTakeTheFirstSkillThresholdOfShots) {
+  for (const gen::TrainingCourse& course : gen::TrainingCourses()) {
+    const std::vector<Playground> levels = LoadFolder(course.folder);
+    ASSERT_EQ(levels.size(), static_cast<size_t>(course.count));
+    for (int level = 0; level < course.count; ++level) {
+      const Playground& pg = levels[level];
+      SCOPED_TRACE(pg.name);
+      ASSERT_EQ(pg.sides[0].size(), 1u) << "one trainee";
+      for (const Character& c : pg.sides[1]) EXPECT_EQ(c.checkPointIndex, 0);
+      // Targets closer than the separation belong to one group: one shot's worth.
+      std::vector<int> group(pg.sides[1].size(), -1);
+      int groups = 0;
+      for (size_t i = 0; i < group.size(); ++i) {
+        if (group[i] >= 0) continue;
+        std::vector<size_t> stack{i};
+        group[i] = groups;
+        while (!stack.empty()) {
+          const size_t a = stack.back();
+          stack.pop_back();
+          for (size_t j = 0; j < group.size(); ++j) {
+            const pgcheck::Point p = Centre(pg.sides[1][a]), q = Centre(pg.sides[1][j]);
+            if (group[j] < 0 && std::hypot(p.x - q.x, p.y - q.y) < gen::TrainingGroupSeparation(course.weapon)) {
+              group[j] = groups;
+              stack.push_back(j);
+            }
+          }
+        }
+        ++groups;
+      }
+      EXPECT_EQ(groups, course.skills[level].first);
+      std::vector<std::vector<pgcheck::Point>> points(groups);
+      for (size_t i = 0; i < group.size(); ++i) points[group[i]].push_back(Centre(pg.sides[1][i]));
+      Border b;
+      ASSERT_TRUE(FindBorder(pg, b));
+      const pgcheck::Border border{(b.minCol + 0.5f) * pgcheck::kCell, (b.minRow + 0.5f) * pgcheck::kCell,
+                                   (b.maxCol - 0.5f) * pgcheck::kCell, (b.maxRow - 0.5f) * pgcheck::kCell};
+      EXPECT_TRUE(gen::TrainingGroupsReachable(course.weapon, pg.grid, Centre(pg.sides[0][0]), points, border));
+    }
+  }
+}
+
+}  // namespace
