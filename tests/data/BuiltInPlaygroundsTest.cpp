@@ -6,6 +6,8 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -223,6 +225,119 @@ TEST(BuiltInPlaygrounds, TrainingTargetsTakeTheFirstSkillThresholdOfShots) {
       const pgcheck::Border border{(b.minCol + 0.5f) * pgcheck::kCell, (b.minRow + 0.5f) * pgcheck::kCell,
                                    (b.maxCol - 0.5f) * pgcheck::kCell, (b.maxRow - 0.5f) * pgcheck::kCell};
       EXPECT_TRUE(gen::TrainingGroupsReachable(course.weapon, pg.grid, Centre(pg.sides[0][0]), points, border));
+    }
+  }
+}
+
+// A character can walk along the floor it stands on from one cell to the next.
+bool CanStandAt(const Playground& pg, int col, int row) { return pgcheck::Standing(pg.grid, col, row, 1); }
+
+TEST(BuiltInPlaygrounds, ArcadeCheckpointsCaptivesEnemiesAndBoxesFollowTheCourseRules) {
+  const std::vector<Playground> levels = LoadFolder("arcade_playground");
+  ASSERT_EQ(levels.size(), 9u);
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Playground& pg = levels[level];
+    SCOPED_TRACE(pg.name);
+    std::vector<Brick> checkpoints;
+    for (const Brick& b : pg.bricks)
+      if (b.type == 19) checkpoints.push_back(b);
+    // Level index 1 shows the hint for four checkpoints left, so it needs more than four; the
+    // whole course keeps to that.
+    EXPECT_GE(checkpoints.size(), 5u);
+    std::sort(checkpoints.begin(), checkpoints.end(),
+              [](const Brick& a, const Brick& b) { return a.checkPointIndex < b.checkPointIndex; });
+    for (size_t i = 0; i < checkpoints.size(); ++i) {
+      const Brick& cp = checkpoints[i];
+      EXPECT_EQ(cp.checkPointIndex, static_cast<int>(i));
+      if (i > 0) {
+        EXPECT_GT(cp.col, checkpoints[i - 1].col) << "checkpoints are met in index order";
+      }
+      // The catch column runs between the nearest steel above and below.
+      int top = cp.row, bottom = cp.row;
+      while (top - 1 >= -20 && pg.grid.Type(cp.col, top - 1) != 3) --top;
+      while (bottom + 1 <= 20 && pg.grid.Type(cp.col, bottom + 1) != 3) ++bottom;
+      EXPECT_GT(top, -20) << "steel above checkpoint " << i;
+      EXPECT_LT(bottom, 20) << "steel below checkpoint " << i;
+      bool standable = false;
+      for (int r = top; r <= bottom; ++r) standable = standable || CanStandAt(pg, cp.col, r);
+      EXPECT_TRUE(standable) << "a character can stand in the column of checkpoint " << i;
+    }
+    const int n = static_cast<int>(checkpoints.size());
+    int active = 0, captives = 0;
+    for (const Character& c : pg.sides[0]) {
+      EXPECT_LE(c.checkPointIndex, n);
+      if (c.checkPointIndex == 0) {
+        ++active;
+        continue;
+      }
+      ++captives;
+      // Rescued by a character standing in the next cell on the same floor.
+      EXPECT_TRUE(CanStandAt(pg, c.col - 1, c.row) || CanStandAt(pg, c.col + 1, c.row))
+          << "captive at " << c.col << "," << c.row;
+    }
+    EXPECT_GE(active, 1);
+    if (level >= 1) {
+      EXPECT_GE(captives, 1) << "from the rescue level on";
+    }
+    int sleeping = 0;
+    for (const Character& c : pg.sides[1]) {
+      EXPECT_LE(c.checkPointIndex, n);
+      sleeping += c.checkPointIndex > 0;
+    }
+    EXPECT_GE(sleeping, 3) << "enemies wake as the course goes on";
+    int boxes = 0;
+    for (const Brick& b : pg.bricks) {
+      if (b.type < 20) continue;
+      ++boxes;
+      // The box stands on its table above the floor, and its place is above the line below
+      // which a box no longer keeps the level going.
+      EXPECT_TRUE(CanStandAt(pg, b.col, b.row)) << "box at " << b.col << "," << b.row;
+      EXPECT_LT(b.row * pgcheck::kCell - 0.3f, 6.08f);
+    }
+    EXPECT_GE(boxes, 1);
+  }
+}
+
+TEST(BuiltInPlaygrounds, BattlePlaygroundsAreTheSameForBothSides) {
+  for (const char* folder : {"1player_playground", "2player_playground", "internet_playground"}) {
+    for (const Playground& pg : LoadFolder(folder)) {
+      SCOPED_TRACE(pg.name);
+      std::map<std::pair<int, int>, int> cells;
+      for (const Brick& b : pg.bricks) cells[{b.col, b.row}] = b.type;
+      for (const auto& cell : cells) {
+        const auto mirror = cells.find({-cell.first.first, cell.first.second});
+        if (cell.second == 5) continue;  // the border corners
+        ASSERT_NE(mirror, cells.end()) << "no mirror brick for " << cell.first.first << "," << cell.first.second;
+        EXPECT_EQ(mirror->second, cell.second);
+      }
+      ASSERT_EQ(pg.sides[0].size(), pg.sides[1].size());
+      std::set<std::pair<int, int>> left, right;
+      for (const Character& c : pg.sides[0]) {
+        EXPECT_LT(c.col, 0) << "side 0 starts on the left";
+        left.insert({-c.col, c.row});
+      }
+      for (const Character& c : pg.sides[1]) right.insert({c.col, c.row});
+      EXPECT_EQ(left, right);
+      Border b;
+      ASSERT_TRUE(FindBorder(pg, b));
+      EXPECT_EQ(b.minCol, -b.maxCol) << "the border's midline is the mirror line";
+    }
+  }
+}
+
+TEST(BuiltInPlaygrounds, ArcadeAndBattlePlaygroundsHaveShownNames) {
+  TiXmlDocument doc;
+  ASSERT_TRUE(doc.LoadFile((std::string(BRAK_RUN_DIR) + "/res/playground_names.xml").c_str()));
+  std::map<std::string, std::string> labels;
+  for (const TiXmlElement* e = doc.FirstChildElement("playgrounds")->FirstChildElement(); e; e = e->NextSiblingElement())
+    if (e->Attribute("name") && e->Attribute("label")) labels[e->Attribute("name")] = e->Attribute("label");
+  for (const char* folder : {"arcade_playground", "1player_playground", "2player_playground", "internet_playground"}) {
+    for (const std::string& name : Names(folder)) {
+      ASSERT_TRUE(labels.count(name)) << name;
+      const std::string& label = labels[name];
+      EXPECT_FALSE(label.empty());
+      EXPECT_LE(label.size(), 20u) << "fits under a thumbnail";
+      for (char c : label) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ') << label;
     }
   }
 }
