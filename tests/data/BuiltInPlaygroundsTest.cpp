@@ -232,6 +232,44 @@ TEST(BuiltInPlaygrounds, TrainingTargetsTakeTheFirstSkillThresholdOfShots) {
 // A character can walk along the floor it stands on from one cell to the next.
 bool CanStandAt(const Playground& pg, int col, int row) { return pgcheck::Standing(pg.grid, col, row, 1); }
 
+// The cells a character can get to from its start by walking, climbing steps of up to three
+// rows (a jump lifts a character by about four), jumping gaps of up to two cells and dropping
+// down, never passing through bricks.
+std::set<std::pair<int, int>> Walkable(const Playground& pg, int col, int row) {
+  const pgcheck::CellGrid& g = pg.grid;
+  auto free = [&](int c, int r0, int r1) {
+    for (int r = r0; r <= r1; ++r)
+      if (g.Solid(c, r)) return false;
+    return true;
+  };
+  std::set<std::pair<int, int>> seen{{col, row}};
+  std::vector<std::pair<int, int>> todo{{col, row}};
+  while (!todo.empty()) {
+    const auto [c, r] = todo.back();
+    todo.pop_back();
+    for (int dir : {-1, 1}) {
+      for (int d = 1; d <= 3; ++d) {
+        const int nc = c + dir * d;
+        for (int nr = r - 3; nr <= 20; ++nr) {
+          if (!CanStandAt(pg, nc, nr)) continue;
+          // Walking, dropping down or stepping up one row needs room for the body; a higher or
+          // longer jump needs one row more.
+          const int room = d == 1 && nr >= r - 1 ? 1 : 2;
+          bool ok = free(c, std::min(nr, r) - room, r);
+          for (int k = 1; k < d && ok; ++k) ok = free(c + dir * k, std::min(nr, r) - room, std::max(nr, r));
+          ok = ok && free(nc, std::min(nr, r) - room, nr);
+          if (d > 1 && nr > r + 2) ok = false;  // long jumps land near their own height
+          if (ok && seen.insert({nc, nr}).second) todo.push_back({nc, nr});
+          // A floor higher up that cannot be reached (say the top of a roof) does not stop the
+          // search; the first floor at or below the start height is where a step or drop ends.
+          if (ok || nr >= r) break;
+        }
+      }
+    }
+  }
+  return seen;
+}
+
 TEST(BuiltInPlaygrounds, ArcadeCheckpointsCaptivesEnemiesAndBoxesFollowTheCourseRules) {
   const std::vector<Playground> levels = LoadFolder("arcade_playground");
   ASSERT_EQ(levels.size(), 9u);
@@ -295,6 +333,26 @@ TEST(BuiltInPlaygrounds, ArcadeCheckpointsCaptivesEnemiesAndBoxesFollowTheCourse
       EXPECT_LT(b.row * pgcheck::kCell - 0.3f, 6.08f);
     }
     EXPECT_GE(boxes, 1);
+    // Everything the course asks for can be walked to from the first character's start.
+    ASSERT_GE(active, 1);
+    const Character& start = *std::find_if(pg.sides[0].begin(), pg.sides[0].end(),
+                                           [](const Character& c) { return c.checkPointIndex == 0; });
+    const auto reach = Walkable(pg, start.col, start.row);
+    for (const Brick& cp : checkpoints) {
+      bool reached = false;
+      for (const auto& cell : reach) reached = reached || cell.first == cp.col;
+      EXPECT_TRUE(reached) << "checkpoint " << cp.checkPointIndex << " at column " << cp.col;
+    }
+    for (const Character& c : pg.sides[0]) {
+      if (c.checkPointIndex > 0) {
+        EXPECT_TRUE(reach.count({c.col - 1, c.row}) || reach.count({c.col + 1, c.row})) << "captive at " << c.col;
+      }
+    }
+    for (const Brick& b : pg.bricks) {
+      if (b.type >= 20) {
+        EXPECT_TRUE(reach.count({b.col, b.row})) << "box at " << b.col << "," << b.row;
+      }
+    }
   }
 }
 
