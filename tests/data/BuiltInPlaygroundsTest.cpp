@@ -18,6 +18,7 @@
 #include "PlaygroundChecks.h"
 #include "TrainingCourses.h"
 #include "app/FileManager.h"
+#include "world/PlaygroundManager.h"
 
 namespace fs = std::filesystem;
 
@@ -396,6 +397,46 @@ TEST(BuiltInPlaygrounds, ArcadeAndBattlePlaygroundsHaveShownNames) {
       EXPECT_FALSE(label.empty());
       EXPECT_LE(label.size(), 20u) << "fits under a thumbnail";
       for (char c : label) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ') << label;
+    }
+  }
+}
+
+TEST(BuiltInPlaygrounds, TheGamesReaderTakesEveryOneAsTheGeneratorWroteIt) {
+  for (const char* folder : kFolders) {
+    const std::string dir = std::string(BRAK_RUN_DIR) + "/" + folder;
+    for (const Playground& expected : LoadFolder(folder)) {
+      SCOPED_TRACE(std::string(folder) + "/" + expected.name);
+      std::string text;
+      ASSERT_TRUE(PlaygroundManager::Instance()->LoadPlaygroundFile(
+          text, ("playground_" + expected.name + ".xml").c_str(), dir.c_str()));
+      ParsePlaygroundResult result = kParseCorrupted;
+      RCPointer<PlaygroundInfo> pg = PlaygroundManager::Instance()->GetPlayground(text, result, false);
+      ASSERT_EQ(result, kParseOk);
+      EXPECT_EQ(pg->backgrnd, expected.backgrnd);
+      EXPECT_EQ(pg->music, expected.music);
+      ASSERT_EQ(pg->players.size(), 2u);
+      ASSERT_EQ(pg->bricks.size(), expected.bricks.size());
+      for (size_t i = 0; i < pg->bricks.size(); ++i) {
+        EXPECT_EQ(pg->bricks[i].col, expected.bricks[i].col);
+        EXPECT_EQ(pg->bricks[i].row, expected.bricks[i].row);
+        EXPECT_EQ(static_cast<int>(pg->bricks[i].type), expected.bricks[i].type);
+        EXPECT_EQ(pg->bricks[i].checkPointIndex, expected.bricks[i].checkPointIndex);
+      }
+      for (size_t side = 0; side < 2; ++side) {
+        ASSERT_EQ(pg->players[side]->characters.size(), expected.sides[side].size());
+        for (size_t i = 0; i < expected.sides[side].size(); ++i) {
+          const CharacterInfo& c = pg->players[side]->characters[i];
+          EXPECT_EQ(c.characterType, static_cast<int>(side));
+          EXPECT_EQ(c.col, expected.sides[side][i].col);
+          EXPECT_EQ(c.row, expected.sides[side][i].row);
+          EXPECT_EQ(c.checkPointIndex, expected.sides[side][i].checkPointIndex);
+        }
+      }
+      // The game's writer prints the playground back to the very same text, so the editor
+      // opens and saves a built-in playground without changing it.
+      std::string written;
+      ASSERT_TRUE(PlaygroundManager::Instance()->PlaygroundToString(pg.Get(), written));
+      EXPECT_EQ(written, text);
     }
   }
 }

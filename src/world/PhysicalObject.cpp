@@ -1,0 +1,65 @@
+#include "world/PhysicalObject.h"
+
+#include <algorithm>
+
+PhysicalObject::PhysicalObject(BaseGameState* owner, b2World* world, ObjectType type)
+    : mGameState(owner),
+      mWorld(world),
+      mObjectType(type),
+      mCreationSerial(PhysicalObjectManager::Instance()->NextCreationSerial()) {
+  PhysicalObjectManager::Instance()->AddPhysicalObject(this);
+}
+
+PhysicalObject::~PhysicalObject() {
+  ClearContactingObjectsArray();
+  ClearContactedObjectsArray();
+  PhysicalObject::DestroyBody();  // in a destructor this is never an override
+  PhysicalObjectManager* manager = PhysicalObjectManager::Instance();
+  manager->RemovePhysicalObject(this);
+  manager->ForgetContactsWith(this);
+}
+
+void PhysicalObject::DestroyBody() {
+  mSavedPosition = GetPosition();
+  mSavedAngle = GetAngle();
+  if (mBody && mOwnBody) mWorld->DestroyBody(mBody);
+  mBody = nullptr;
+}
+
+b2Vec2 PhysicalObject::GetPosition() { return mBody ? mBody->GetPosition() : mSavedPosition; }
+
+float PhysicalObject::GetAngle() { return mBody ? mBody->GetAngle() : mSavedAngle; }
+
+void PhysicalObject::CreateBody() {
+  Makeb2Body();
+  if (mBody && mOwnBody) mBody->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+PhysicalObject* PhysicalObject::FromBody(const b2Body* body) {
+  if (!body) return nullptr;
+  return reinterpret_cast<PhysicalObject*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+}
+
+PhysicalObjectManager* PhysicalObjectManager::Instance() {
+  static PhysicalObjectManager instance;
+  return &instance;
+}
+
+void PhysicalObjectManager::RemovePhysicalObject(PhysicalObject* object) {
+  auto it = std::find(mObjects.begin(), mObjects.end(), object);
+  if (it != mObjects.end()) mObjects.erase(it);
+}
+
+void PhysicalObjectManager::ResetContactedPoints() {
+  for (PhysicalObject* object : mObjects) {
+    ObjectType type = object->GetObjectType();
+    if (type == kObjectCharacter || type == kObjectBullet) object->ClearContactedObjectsArray();
+  }
+}
+
+void PhysicalObjectManager::ForgetContactsWith(PhysicalObject* object) {
+  for (PhysicalObject* other : mObjects) {
+    other->mContactingObjects.erase(object);
+    other->mContactedObjects.erase(object);
+  }
+}

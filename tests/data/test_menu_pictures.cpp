@@ -1,0 +1,115 @@
+// Every menu, dialog and editor picture the game looks up resolves in the run folder: quads in
+// their atlas with the top-left hot spot the layouts draw them with, whole pictures as RGBA PNG
+// files in "res", and quads over a standalone file exactly that file's size.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "AtlasCheck.h"
+#include "MenuNames.h"
+#include "PngInfo.h"
+
+namespace {
+
+std::string Res(const std::string& file) { return std::string(BRAK_RUN_DIR) + "/res/" + file; }
+
+template <size_t N>
+void ExpectQuadsIn(const char* atlas, const char* const (&names)[N]) {
+  std::vector<datatest::Quad> quads;
+  ASSERT_TRUE(datatest::ReadAtlas(atlas, quads)) << atlas;
+  std::map<std::string, datatest::Quad> byName;
+  for (const auto& q : quads) byName.emplace(q.name, q);
+  for (const char* name : names) {
+    SCOPED_TRACE(std::string(atlas) + ": " + name);
+    auto it = byName.find(name);
+    ASSERT_NE(it, byName.end());
+    const std::string n = name;
+    if (n == "brakmolen_editor_player1.png" || n == "brakmolen_editor_player2.png") {
+      // The editor draws the side markers centred on a character's cell.
+      EXPECT_EQ(it->second.hotX, it->second.w / 2);
+      EXPECT_EQ(it->second.hotY, it->second.h / 2);
+    } else {
+      // Layout pictures, chooser quads and editor buttons are all drawn from their top-left.
+      EXPECT_EQ(it->second.hotX, 0);
+      EXPECT_EQ(it->second.hotY, 0);
+    }
+    if (it->second.texture == name) {
+      datatest::PngInfo info = datatest::ReadPng(Res(name));
+      ASSERT_TRUE(info.ok);
+      EXPECT_EQ(it->second.w, static_cast<double>(info.w));
+      EXPECT_EQ(it->second.h, static_cast<double>(info.h));
+    }
+  }
+}
+
+TEST(MenuPictures, LayoutQuadsResolveInImgMenu) { ExpectQuadsIn("ImgMenu.xml", gen::kMenuQuads); }
+TEST(MenuPictures, ChooserQuadsResolveInImgMenuExtra) { ExpectQuadsIn("ImgMenuExtra.xml", gen::kMenuExtraQuads); }
+TEST(MenuPictures, EditorQuadsResolveInImgEditor) { ExpectQuadsIn("ImgEditor.xml", gen::kEditorQuads); }
+
+TEST(MenuPictures, WholePicturesAreRgbaFilesInRes) {
+  for (const char* file : gen::kMenuFiles) {
+    SCOPED_TRACE(file);
+    datatest::PngInfo info = datatest::ReadPng(Res(file));
+    ASSERT_TRUE(info.ok);
+    EXPECT_EQ(info.bitDepth, 8);
+    EXPECT_EQ(info.colorType, PNG_COLOR_TYPE_RGBA);
+    EXPECT_EQ(info.interlace, PNG_INTERLACE_NONE);
+  }
+}
+
+struct Size {
+  const char* file;
+  uint32_t w, h;
+};
+
+TEST(MenuPictures, ScreenSizedPicturesAndTheFlagSheetHaveTheirSizes) {
+  const Size files[] = {{"loading_bg_01.png", 480, 320}, {"end_game.png", 480, 320},
+                        {"moregames_gumtw_01.png", 480, 320}, {"moregames_pellamor_01.png", 480, 320}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    datatest::PngInfo info = datatest::ReadPng(Res(f.file));
+    ASSERT_TRUE(info.ok);
+    EXPECT_EQ(info.w, f.w);
+    EXPECT_EQ(info.h, f.h);
+  }
+  std::vector<datatest::Quad> quads = datatest::AllAtlasQuads();
+  const Size atlasSized[] = {{"BG_splash.png", 480, 320},        {"BG_vsMode.png", 480, 320},
+                             {"BG_mapSelect.png", 480, 320},     {"BG_helpCreditScore.png", 480, 320},
+                             {"trans_38_31.png", 38, 31},         {"trans_53_31.png", 53, 31},
+                             {"trans_126_31.png", 126, 31},       {"xensign_01.png", 250, 136}};
+  for (const auto& s : atlasSized) {
+    SCOPED_TRACE(s.file);
+    bool found = false;
+    for (const auto& q : quads) {
+      if (q.name != s.file) continue;
+      found = true;
+      EXPECT_EQ(q.w, static_cast<double>(s.w));
+      EXPECT_EQ(q.h, static_cast<double>(s.h));
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+// Help and tip pages are drawn at fixed top-left points; they must stay on the screen and clear
+// of the bottom bar (page and back buttons, loading bar) from y 265 down.
+TEST(MenuPictures, HelpPagesFitAboveTheBottomBar) {
+  const struct {
+    const char* file;
+    int x, y;
+  } pages[] = {{"tips_01.png", 69, 35},          {"tutorial_pc.png", 65, 0},       {"tutorial_retry.png", 85, 95},
+               {"tutorial_rescue.png", 83, 87},  {"tutorial_meat.png", 94, 72},    {"tutorial_cannon.png", 78, 48},
+               {"tutorial_grenade.png", 77, 20}, {"tutorial_stick.png", 84, 60},   {"tutorial_gun.png", 84, 52},
+               {"tutorial_brick.png", 77, 69},   {"tutorial_ball.png", 80, 57},    {"tutorial_nail.png", 79, 41},
+               {"tutorial_hadoken.png", 81, 50}, {"tutorial_shoryuken.png", 82, 38}, {"tutorial_banana.png", 86, 56},
+               {"tutorial_worm.png", 80, 56},    {"tutorial_teleport.png", 78, 57}, {"tutorial_vampire.png", 85, 52}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.file);
+    datatest::PngInfo info = datatest::ReadPng(Res(p.file));
+    ASSERT_TRUE(info.ok);
+    EXPECT_LE(p.x + static_cast<int>(info.w), 480);
+    EXPECT_LE(p.y + static_cast<int>(info.h), 265);
+  }
+}
+
+}  // namespace
