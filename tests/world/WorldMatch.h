@@ -11,10 +11,22 @@
 
 #include "TestMatch.h"
 #include "world/Brick.h"
+#include "world/Character.h"
+#include "world/CharacterRenderer.h"
 #include "world/ContactListener.h"
 #include "world/EffectRenderer.h"
 #include "world/GameSound.h"
 #include "world/Physics.h"
+
+// A side of a chosen type.
+class TestSide : public CharacterSide {
+ public:
+  explicit TestSide(PlayerType type = kPlayerLocal, int index = 0) : mType(type), mIndex(index) {}
+  PlayerType GetType() const override { return mType; }
+  int GetSideIndex() const override { return mIndex; }
+  PlayerType mType;
+  int mIndex;
+};
 
 class WorldMatch : public TestMatch {
  public:
@@ -27,11 +39,13 @@ class WorldMatch : public TestMatch {
     mB2World.SetContactListener(&mListener);
     mWorld = &mB2World;
     mEffectRenderer = &mEffects;
+    mCharacterRenderer = &mRenderer;
     mFloat["GetTargetLineZoomScale"] = 1.0f;
     mOldPlayer = SetGameSoundPlayer([this](int sound) { mSounds.push_back(sound); });
   }
   ~WorldMatch() override {
-    mBricks.clear();  // before the world goes
+    mCharacters.clear();  // before the world goes
+    mBricks.clear();
     SetGameSoundPlayer(std::move(mOldPlayer));
   }
 
@@ -48,7 +62,31 @@ class WorldMatch : public TestMatch {
     for (int i = 0; i < count; ++i) AddBrick(col + i, row, type);
   }
 
+  // A character whose spawn point is (x, y) m, with its body, on the given side.
+  Character* AddCharacter(float x, float y, CharacterSide* side, CharacterType type = kCharacterType1) {
+    mCharacters.push_back(std::make_unique<Character>(this, &mB2World, type, x * 100.0f, y * 100.0f));
+    Character* character = mCharacters.back().get();
+    character->SetOwnerSide(side);
+    character->CreateBody();
+    return character;
+  }
+
   void Step() { StepWorld(&mB2World, &mListener); }
+  // One frame in the match's order: walking speeds, the characters' updates and life checks,
+  // the step, characters set upright again (as their side does), then the bricks.
+  void Tick() {
+    for (auto& character : mCharacters) character->UpdatePlayerBeforeStep();
+    for (auto& character : mCharacters) character->Update(0.02f);
+    for (auto& character : mCharacters) character->CheckLife();
+    PhysicalObjectManager::Instance()->ResetContactedPoints();
+    Step();
+    for (auto& character : mCharacters)
+      if (b2Body* body = character->GetBody()) body->SetTransform(body->GetPosition(), 0.0f);
+    for (auto& brick : mBricks) brick->Update(0.02f);
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Tick();
+  }
   int SoundCount(int sound) const {
     int n = 0;
     for (int s : mSounds) n += s == sound;
@@ -88,8 +126,10 @@ class WorldMatch : public TestMatch {
   b2World mB2World;
   ContactListener mListener;
   EffectRenderer mEffects;
+  CharacterRenderer mRenderer;
   std::vector<std::unique_ptr<Brick>> mBricks;
   std::map<std::pair<int, int>, Brick*> mGrid;
+  std::vector<std::unique_ptr<Character>> mCharacters;
   std::vector<int> mSounds;
   std::vector<Point> mHurtAnims, mBreakAnims;
   float mWorldLeft = -16.0f, mWorldRight = 48.0f, mWorldTop = -16.0f, mWorldBottom = 30.0f;
