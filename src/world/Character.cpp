@@ -63,21 +63,25 @@ Character::~Character() {
 
 void Character::SetHurtValueRenderer(HurtValueRenderer* renderer) { mHurtValues.reset(renderer); }
 
+void Character::MakeBodyAt(const b2Vec2& position) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.position = position;
+  def.allowSleep = true;
+  def.awake = true;
+  def.linearDamping = ConvertDamping(BaseGameState::GetParameter()->mCharacterLinearDamping);
+  def.angularDamping = ConvertDamping(kAngularDamping);
+  mBody = mWorld->CreateBody(&def);
+  mOwnBody = true;
+}
+
 void Character::Makeb2Body() {
   DestroyBody();
   mDeadBody = false;
   mOutOfWorld = false;
   Parameter* parameter = BaseGameState::GetParameter();
 
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  def.position.Set(mSpawnX / kPhysicalWorldScale, mSpawnY / kPhysicalWorldScale);
-  def.allowSleep = true;
-  def.awake = true;
-  def.linearDamping = ConvertDamping(parameter->mCharacterLinearDamping);
-  def.angularDamping = ConvertDamping(kAngularDamping);
-  mBody = mWorld->CreateBody(&def);
-  mOwnBody = true;
+  MakeBodyAt(b2Vec2(mSpawnX / kPhysicalWorldScale, mSpawnY / kPhysicalWorldScale));
 
   b2FixtureDef fixture;
   fixture.filter = MakeFilter(kCategoryCharacter, kMaskLivingCharacter);
@@ -134,15 +138,7 @@ void Character::CreateBodyForDead() {
 
 void Character::Makeb2BodyForDead(const b2Vec2& position) {
   Parameter* parameter = BaseGameState::GetParameter();
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  def.position = position;
-  def.allowSleep = true;
-  def.awake = true;
-  def.linearDamping = ConvertDamping(parameter->mCharacterLinearDamping);
-  def.angularDamping = ConvertDamping(kAngularDamping);
-  mBody = mWorld->CreateBody(&def);
-  mOwnBody = true;
+  MakeBodyAt(position);
   b2CircleShape circle;
   circle.m_radius = 0.13f;
   circle.m_p.Set(0.0f, 0.10f);
@@ -175,30 +171,23 @@ void Character::FaceRight() {
   mTargetX = std::fabs(mTargetX);
 }
 
-void Character::WalkLeft() {
-  if (!IsLive()) return;
-  mWalkingLeft = true;
-  mWalkingRight = false;
-  if (mBody) {
-    mBody->SetAwake(true);
-    mBody->SetLinearVelocity(b2Vec2(-mWalkingSpeed, mBody->GetLinearVelocity().y));
-    mBody->SetAngularVelocity(0.0f);
-  }
-  FaceLeft();
-  if (mGameState && mGameState->mCharacterRenderer) mGameState->mCharacterRenderer->Walk(this);
-  mHasLastAim = false;
-}
+void Character::WalkLeft() { Walk(true); }
 
-void Character::WalkRight() {
+void Character::WalkRight() { Walk(false); }
+
+void Character::Walk(bool left) {
   if (!IsLive()) return;
-  mWalkingRight = true;
-  mWalkingLeft = false;
+  mWalkingLeft = left;
+  mWalkingRight = !left;
   if (mBody) {
     mBody->SetAwake(true);
-    mBody->SetLinearVelocity(b2Vec2(mWalkingSpeed, mBody->GetLinearVelocity().y));
+    mBody->SetLinearVelocity(b2Vec2(left ? -mWalkingSpeed : mWalkingSpeed, mBody->GetLinearVelocity().y));
     mBody->SetAngularVelocity(0.0f);
   }
-  FaceRight();
+  if (left)
+    FaceLeft();
+  else
+    FaceRight();
   if (mGameState && mGameState->mCharacterRenderer) mGameState->mCharacterRenderer->Walk(this);
   mHasLastAim = false;
 }

@@ -131,6 +131,9 @@ class Character : public PhysicalObject {
   bool mHasLastAim = false;  // the previous shot's aim is shown
 
  protected:
+  void Walk(bool left);
+  // A dynamic body at the position with the character's damping; owned.
+  void MakeBodyAt(const b2Vec2& position);
   // Runs when a pending jump's delay is over.
   void DoJump();
   // Runs when a pending shot's delay is over; firing builds on it.
