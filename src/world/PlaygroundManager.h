@@ -22,6 +22,10 @@ class PlaygroundManager {
  public:
   static PlaygroundManager* Instance();
 
+  // Fills the pictures of the brick table (gBrickDefines) from the loaded atlases; a missing
+  // picture stays null. Once at resource loading; always true.
+  bool InitBrickDefines();
+
   // Reads the whole file (up to its first zero byte) into text. False when the file cannot be
   // opened, is larger than kMaxPlaygroundTextSize or its name is not a safe playground file
   // name; text is then empty.

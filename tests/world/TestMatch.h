@@ -491,6 +491,6 @@ class TestMatch : public BaseGameState {
     Record("RemoteFire");
   }
 
- private:
+ protected:
   void Record(const char* name) { mCalls.push_back(name); }
 };
