@@ -2,6 +2,7 @@
 // the country flags, the loading steps and the screens' services built on them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,13 @@
 #include "app/GameViewServices.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
+#include "engine/JParticleEffect.h"
+#include "engine/JParticleEmitter.h"
+#include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "engine/JSprite.h"
+#include "engine/hgeFont.h"
 #include "host/TestPictures.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
@@ -39,6 +44,7 @@ class GameResources : public ::testing::Test {
     SoundManager::ShutDownSoundSystem();
     SoundManager::DestroyInstance();
     JSoundSystem::SetNextBackend(nullptr);
+    if (JParticleSystem::HasInstance()) JParticleSystem::Destroy();
     JResourceManager::Destroy();
     JFileSystem::Destroy();
     JRenderer::Destroy();
@@ -57,6 +63,7 @@ class GameResources : public ::testing::Test {
   testsupport::ScratchDir scratch;
   testsupport::GLContext gl{480, 320};
   GameResourceManager* resources = nullptr;
+  std::vector<std::string> log;  // of the sound library, which lives until TearDown
 };
 
 }  // namespace
@@ -234,16 +241,18 @@ TEST_F(GameResources, NineLoadingStepsLoadAtlasesSoundsAndFlags) {
   scratch.Write("res/ImgEditor.xml",
                 "<resource><img name=\"editor_quad.png\" texture=\"flags.png\" w=\"10\" h=\"10\"/></resource>");
   scratch.Write("sound/brakmolen_button_click.wav", "click");
-  std::vector<std::string> log;
   soundtest::UseRecorder(&log);
   SoundManager::MarkSoundsUnloaded();
 
   resources->ResetLoading();
-  for (int step = 0; step < 8; ++step) EXPECT_FALSE(resources->Loading()) << step;
+  for (int step = 0; step < 7; ++step) EXPECT_FALSE(resources->Loading()) << step;
+  EXPECT_FALSE(SoundManager::mSoundLoaded);
+  EXPECT_FALSE(resources->Loading());  // step 7: the sounds
+  EXPECT_TRUE(SoundManager::mSoundLoaded);
   EXPECT_EQ(resources->LoadingStep(), 8);
-  EXPECT_FALSE(SoundManager::mSoundLoaded);  // the sounds are step 7, counted from 0
   EXPECT_EQ(CountryFlag::Instance()->GetCountryFlag("JP"), nullptr);
-  EXPECT_TRUE(resources->Loading());
+  EXPECT_TRUE(resources->Loading());  // step 8: the flags
+  EXPECT_EQ(resources->LoadingStep(), 9);
 
   EXPECT_NE(resources->GetQuad("menu_quad.png"), nullptr);
   EXPECT_NE(resources->GetQuad("editor_quad.png"), nullptr);
@@ -266,7 +275,6 @@ TEST_F(GameResources, NineLoadingStepsLoadAtlasesSoundsAndFlags) {
 
 TEST_F(GameResources, ScreensClickAndWriteThroughTheGameServices) {
   scratch.Write("sound/brakmolen_button_click.wav", "click");
-  std::vector<std::string> log;
   soundtest::UseRecorder(&log);
   SoundManager::MarkSoundsUnloaded();
   SoundManager::LoadSounds();
@@ -299,4 +307,43 @@ TEST_F(GameResources, ScreensClickAndWriteThroughTheGameServices) {
   renderer->Flush();
   services.DeleteFont(font);
   services.DeleteFont(empty);
+}
+
+// Against the generated run folder: once the atlases are loaded, every font finds its glyph
+// sheet and every particle effect its pictures by name, at the sizes they were drawn.
+TEST_F(GameResources, GeneratedFontsAndEffectsFindTheirPicturesAfterLoading) {
+  std::error_code ec;
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(BRAK_RUN_DIR, ec);
+  ASSERT_FALSE(ec) << BRAK_RUN_DIR;
+  resources->ResetLoading();
+  for (int step = 0; step < 4; ++step) resources->Loading();  // the four atlases
+
+  for (const char* file : {"font1.fnt", "small_font.fnt", "large_font.fnt", "hurt_value_p1_font.fnt",
+                           "hurt_value_p2_font.fnt", "player1_count_font.fnt", "player2_count_font.fnt",
+                           "time_count_font.fnt", "level_count_font.fnt", "money_font.fnt"}) {
+    hgeFont font(file, "fonts");
+    EXPECT_NE(font.GetGlyph('0'), nullptr) << file;
+    EXPECT_NE(font.GetGlyph('?'), nullptr) << file;
+  }
+  struct Picture {
+    const char* name;
+    float w, h;
+  } particles[] = {{"particle_smoke.png", 32, 32}, {"particle_spark.png", 16, 16}, {"particle_chip.png", 10, 10}};
+  for (const Picture& p : particles) {
+    JQuad* quad = resources->GetQuad(p.name);
+    ASSERT_NE(quad, nullptr) << p.name;
+    EXPECT_FLOAT_EQ(quad->mWidth, p.w) << p.name;
+    EXPECT_FLOAT_EQ(quad->mHeight, p.h) << p.name;
+    ASSERT_NE(quad->mTex, nullptr) << p.name;
+    EXPECT_EQ(quad->mTex->mWidth, p.w) << p.name;
+  }
+  for (const char* file : {"smoke.eff", "gunTrail.eff", "grenade_smoke.eff", "brick_breaking.eff", "brick_shaking.eff"}) {
+    JParticleEffect effect(JResourceManager::GetInstance());
+    ASSERT_TRUE(effect.Load(file, "effects")) << file;
+    ASSERT_GT(effect.GetEmitterCount(), 0) << file;
+    EXPECT_NE(effect.GetEmitter(0)->mQuad, nullptr) << file;
+  }
+  EXPECT_NE(resources->GetQuad("xensign_01.png"), nullptr);
+  std::filesystem::current_path(old, ec);
 }

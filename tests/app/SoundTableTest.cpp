@@ -150,8 +150,9 @@ TEST_F(SoundTable, ExclusiveSoundPlaysOncePerLockWhileOthersOverlap) {
   }
   EXPECT_EQ(walks, 3);
 
-  // Outside a match the lock never runs out.
+  // Outside a match the lock never runs out (reloading the table, as the loading does, frees it).
   log.clear();
+  JSoundSystem::GetInstance()->FreeAllSamples();
   SoundManager::MarkSoundsUnloaded();
   SoundManager::LoadSounds();
   sounds->PlayGameSound(kWalking);
