@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchGL.h"
 #include "app/CountryFlag.h"
 #include "app/GameResourceManager.h"
 #include "app/SoundManager.h"
@@ -63,7 +64,6 @@ BENCHMARK(BM_LoadingSteps)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (!std::getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   const char* runDir = std::getenv("BRAK_RUN_DIR");
   if (!runDir) runDir = BRAK_RUN_DIR;
@@ -71,22 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot enter the run folder %s\n", runDir);
     return 1;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 450,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) {
-    std::fprintf(stderr, "no GLES 1.1 context: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_GL_MakeCurrent(window, context);
-  JRenderer::GetInstance()->Enable2D();
+  BenchGL gl;
+  if (!gl.ok()) return 1;
   std::printf("run folder: %s\n", runDir);
 
   benchmark::Initialize(&argc, argv);
@@ -94,9 +80,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   Unload();
-  JRenderer::Destroy();
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }
