@@ -347,3 +347,30 @@ TEST_F(GameResources, GeneratedFontsAndEffectsFindTheirPicturesAfterLoading) {
   EXPECT_NE(resources->GetQuad("xensign_01.png"), nullptr);
   std::filesystem::current_path(old, ec);
 }
+
+// Two screens of one layout share its items: one that found the cache full still lets go of
+// the picture another one fetched into them, once the cache frees it.
+TEST_F(GameResources, ScreenThatFoundTheCacheFullDropsASharedPictureWhenFreed) {
+  Picture("res/WIFI_contentBG.png", 480, 200);
+  LayoutSnapshot layouts;
+  GameViewServices services;
+  SetViewServices(&services);
+  {
+    services.ClearTempQuads(0);
+    ViewBase full(kViewWifiClient, nullptr);
+    full.Create();
+    services.ClearTempQuads(64);
+    {
+      ViewBase other(kViewWifiClient, nullptr);
+      other.Create();
+      other.Destroy();  // empties the cache
+    }
+    full.Render();
+    JRenderer::GetInstance()->Flush();
+    for (ViewItem* item = gMenus[kViewWifiClient].items; item->kind != kViewItemEnd; ++item)
+      if (item->kind == kViewItemTempImage) EXPECT_EQ(item->quad, services.CreateTempQuad(item->imageName, nullptr));
+    full.Destroy();
+  }
+  SetViewServices(nullptr);
+  layouts.Restore();
+}
