@@ -25,6 +25,10 @@ void DestroyEngineSingletons() {
 void RestartSound() {
   JSoundSystem::GetInstance();
   SoundManager::LoadSounds();
+  // A new sound system starts at the default volumes; the player's own apply again.
+  SoundManager* sounds = SoundManager::Instance();
+  sounds->SetSoundVolumn(sounds->GetSoundVolumn());
+  sounds->SetMusicVolumn(sounds->GetMusicVolumn());
 }
 
 // The shutdown save of a match on the menu state's stack: a local match (arcade, computer

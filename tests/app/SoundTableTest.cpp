@@ -193,6 +193,7 @@ TEST_F(SoundTable, TuneChangesOnlyWhenAnotherIsAskedFor) {
 TEST_F(SoundTable, PauseAndResumeReloadTheTableAndRestartTheTune) {
   SoundManager* sounds = SoundManager::Instance();
   sounds->PlayMusic(4, true);
+  sounds->SetSoundVolumn(30.0f);
   {
     GameApp app;  // never created: only its pause and resume are used
     app.Pause();
@@ -204,6 +205,7 @@ TEST_F(SoundTable, PauseAndResumeReloadTheTableAndRestartTheTune) {
     app.Resume();
     EXPECT_TRUE(SoundManager::mSoundLoaded);
     EXPECT_GE(gSounds[kClick].mSampleId, 0);
+    EXPECT_EQ(JSoundSystem::GetInstance()->GetSfxVolume(), 30);  // not the new system's default
   }
   log.clear();
   soundtest::UseRecorder(&log);
