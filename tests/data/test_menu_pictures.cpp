@@ -14,6 +14,22 @@ namespace {
 
 std::string Res(const std::string& file) { return std::string(BRAK_RUN_DIR) + "/res/" + file; }
 
+enum class Hot { kTopLeft, kCentre, kBottomMiddle };
+
+// Where a quad's hot spot must be: the layouts, choosers and editor buttons draw from the
+// top-left; a few pictures are drawn around a point instead.
+Hot ExpectedHot(const std::string& n) {
+  auto ends = [&](const std::string& tail) {
+    return n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (n == "brakmolen_editor_player1.png" || n == "brakmolen_editor_player2.png" || n == "hint_02.png" ||
+      (n.rfind("brakmolen_playscreen_weapon_", 0) == 0 && ends("_icon.png") && n.find("backgrnd") == std::string::npos))
+    return Hot::kCentre;
+  if (n == "brakmolen_playscreen_current_character.png" || n == "brakmolen_playscreen_next_character.png")
+    return Hot::kBottomMiddle;
+  return Hot::kTopLeft;
+}
+
 template <size_t N>
 void ExpectQuadsIn(const char* atlas, const char* const (&names)[N]) {
   std::vector<datatest::Quad> quads;
@@ -24,21 +40,26 @@ void ExpectQuadsIn(const char* atlas, const char* const (&names)[N]) {
     SCOPED_TRACE(std::string(atlas) + ": " + name);
     auto it = byName.find(name);
     ASSERT_NE(it, byName.end());
-    const std::string n = name;
-    if (n == "brakmolen_editor_player1.png" || n == "brakmolen_editor_player2.png") {
-      // The editor draws the side markers centred on a character's cell.
-      EXPECT_EQ(it->second.hotX, it->second.w / 2);
-      EXPECT_EQ(it->second.hotY, it->second.h / 2);
-    } else {
-      // Layout pictures, chooser quads and editor buttons are all drawn from their top-left.
-      EXPECT_EQ(it->second.hotX, 0);
-      EXPECT_EQ(it->second.hotY, 0);
+    const datatest::Quad& q = it->second;
+    switch (ExpectedHot(name)) {
+      case Hot::kTopLeft:
+        EXPECT_EQ(q.hotX, 0);
+        EXPECT_EQ(q.hotY, 0);
+        break;
+      case Hot::kCentre:
+        EXPECT_EQ(q.hotX, q.w / 2);
+        EXPECT_EQ(q.hotY, q.h / 2);
+        break;
+      case Hot::kBottomMiddle:
+        EXPECT_EQ(q.hotX, q.w / 2);
+        EXPECT_EQ(q.hotY, q.h);
+        break;
     }
-    if (it->second.texture == name) {
+    if (q.texture == name) {
       datatest::PngInfo info = datatest::ReadPng(Res(name));
       ASSERT_TRUE(info.ok);
-      EXPECT_EQ(it->second.w, static_cast<double>(info.w));
-      EXPECT_EQ(it->second.h, static_cast<double>(info.h));
+      EXPECT_EQ(q.w, static_cast<double>(info.w));
+      EXPECT_EQ(q.h, static_cast<double>(info.h));
     }
   }
 }
@@ -46,6 +67,25 @@ void ExpectQuadsIn(const char* atlas, const char* const (&names)[N]) {
 TEST(MenuPictures, LayoutQuadsResolveInImgMenu) { ExpectQuadsIn("ImgMenu.xml", gen::kMenuQuads); }
 TEST(MenuPictures, ChooserQuadsResolveInImgMenuExtra) { ExpectQuadsIn("ImgMenuExtra.xml", gen::kMenuExtraQuads); }
 TEST(MenuPictures, EditorQuadsResolveInImgEditor) { ExpectQuadsIn("ImgEditor.xml", gen::kEditorQuads); }
+TEST(MenuPictures, MatchInterfaceQuadsResolveInImgGameLev1) { ExpectQuadsIn("ImgGameLev1.xml", gen::kHudQuads); }
+
+// The chooser and the fire button's pictures are cut or sliced by fixed sizes.
+TEST(MenuPictures, SlicedMatchPicturesHaveTheirCellSizes) {
+  std::vector<datatest::Quad> quads = datatest::AllAtlasQuads();
+  std::map<std::string, datatest::Quad> byName;
+  for (const auto& q : quads) byName.emplace(q.name, q);
+  ASSERT_TRUE(byName.count("control_03.png"));
+  EXPECT_GE(byName["control_03.png"].w, 171);  // three 57 x 57 parts side by side
+  EXPECT_GE(byName["control_03.png"].h, 57);
+  for (const char* cell : {"brakmolen_playscreen_weapon_chooser_btn_backgrnd.png",
+                           "brakmolen_playscreen_weapon_chooser_btn_disable.png"}) {
+    ASSERT_TRUE(byName.count(cell)) << cell;
+    EXPECT_EQ(byName[cell].w, 64) << cell;
+    EXPECT_EQ(byName[cell].h, 64) << cell;
+  }
+  ASSERT_TRUE(byName.count("weapon_selected.png"));
+  EXPECT_EQ(static_cast<int>(byName["weapon_selected.png"].w) % 48, 0);  // 48-px animation frames
+}
 
 TEST(MenuPictures, WholePicturesAreRgbaFilesInRes) {
   for (const char* file : gen::kMenuFiles) {

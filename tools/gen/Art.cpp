@@ -235,6 +235,15 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+void TwoToneStroke(cairo_t* cr, Rgb outer, double outerWidth, Rgb inner, double innerWidth) {
+  SetColor(cr, outer);
+  cairo_set_line_width(cr, outerWidth);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, inner);
+  cairo_set_line_width(cr, innerWidth);
+  cairo_stroke(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {
@@ -662,18 +671,10 @@ void Title(cairo_t* cr, const std::string& text, double cx, double cy, double si
 
 void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   const Rgb blue = Hex(0x2F6FC9);
-  const Rgb deep = Hex(0x1E3F7A);
   // A round emblem with a star over the name.
   double r = std::min(w * 0.24, h * 0.3);
   double ecx = x + w / 2, ecy = y + h * 0.36;
-  SolidStyle s;
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, ecx, ecy, r, r); }, pal::kButtonSecondary, s);
-  SolidStyle st;
-  st.shadowDx = 0;
-  st.shadowDy = 0;
-  st.band = false;
-  Solid(cr, [&](cairo_t* c) { StarPath(c, ecx, ecy + r * 0.05, r * 0.72, r * 0.32); }, pal::kFlag, st);
-  // Swoosh under the emblem.
+  // A swoosh behind the emblem.
   cairo_save(cr);
   cairo_move_to(cr, ecx - r * 1.7, ecy + r * 0.55);
   cairo_curve_to(cr, ecx - r * 0.8, ecy + r * 1.25, ecx + r * 0.9, ecy + r * 1.2, ecx + r * 1.8, ecy + r * 0.35);
@@ -681,6 +682,13 @@ void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   cairo_set_line_width(cr, std::max(2.0, r * 0.16));
   cairo_stroke(cr);
   cairo_restore(cr);
+  SolidStyle s;
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, ecx, ecy, r, r); }, pal::kButtonSecondary, s);
+  SolidStyle st;
+  st.shadowDx = 0;
+  st.shadowDy = 0;
+  st.band = false;
+  Solid(cr, [&](cairo_t* c) { StarPath(c, ecx, ecy + r * 0.05, r * 0.72, r * 0.32); }, pal::kFlag, st);
   double size = FitSize("Talvorine", h * 0.3, w - 6);
   LabelStyle ls;
   ls.fill = blue;
@@ -688,7 +696,52 @@ void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   ls.outlineWidth = std::max(1.5, size * 0.1);
   ls.shadow = true;
   Label(cr, "Talvorine", x + w / 2, y + h * 0.8, size, ls);
-  (void)deep;
+}
+
+void OtherGameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h) {
+  Rgb tile = pellamor ? Hex(0xB65FD6) : Hex(0x3CC3B0);
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, x, y, w, h, std::min(w, h) * 0.18); }, tile);
+  double s = std::min(w, h);
+  double cx = x + w / 2, cy = y + h / 2;
+  SolidStyle st;
+  st.shadowDx = s * 0.02;
+  st.shadowDy = s * 0.03;
+  if (pellamor) {
+    // A cheerful pearl with a sparkle.
+    const Rgb pearl = Hex(0xFFE9F4);
+    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy + s * 0.03, s * 0.3, s * 0.3); }, pearl, st);
+    for (int i = -1; i <= 1; i += 2) {
+      Ellipse(cr, cx + i * s * 0.1, cy - s * 0.02, s * 0.035, s * 0.05);
+      cairo_set_source_rgb(cr, 0.25, 0.12, 0.3);
+      cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.06, s * 0.09, 0.15 * 3.14159265358979, 0.85 * 3.14159265358979);
+    cairo_set_source_rgb(cr, 0.25, 0.12, 0.3);
+    cairo_set_line_width(cr, std::max(1.2, s * 0.025));
+    cairo_stroke(cr);
+    Solid(cr, [&](cairo_t* k) { StarPath(k, cx + s * 0.26, cy - s * 0.24, s * 0.13, s * 0.05, 4); }, pal::kFlag, st);
+  } else {
+    // A swirl lollipop on its stick.
+    cairo_move_to(cr, cx, cy + s * 0.12);
+    cairo_line_to(cr, cx, cy + s * 0.42);
+    SetColor(cr, pal::kWhite);
+    cairo_set_line_width(cr, std::max(2.0, s * 0.07));
+    cairo_stroke(cr);
+    double ly = cy - s * 0.06;
+    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, ly, s * 0.27, s * 0.27); }, Hex(0xFF7FA8), st);
+    for (int i = 0; i < 60; ++i) {
+      double a = i * 0.22, rr = s * (0.02 + i * 0.0037);
+      double px = cx + rr * std::cos(a), py = ly + rr * std::sin(a);
+      if (i == 0)
+        cairo_move_to(cr, px, py);
+      else
+        cairo_line_to(cr, px, py);
+    }
+    SetColor(cr, pal::kWhite);
+    cairo_set_line_width(cr, std::max(1.5, s * 0.04));
+    cairo_stroke(cr);
+  }
 }
 
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& text, double size) {

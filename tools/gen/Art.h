@@ -83,6 +83,8 @@ using PathFn = std::function<void(cairo_t*)>;
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Strokes the current path twice: a wide dark line, then a narrower light one over it.
+void TwoToneStroke(cairo_t* cr, Rgb outer, double outerWidth, Rgb inner, double innerWidth);
 
 // --- The solid-object look -------------------------------------------------------------------
 struct SolidStyle {
@@ -155,6 +157,8 @@ void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, i
 void Title(cairo_t* cr, const std::string& text, double cx, double cy, double size);
 // The maker's logo ("Talvorine") filling (x, y, w, h).
 void MakerLogo(cairo_t* cr, double x, double y, double w, double h);
+// The icon of one of the maker's other games (Pellamor or Gumbletwirl) filling (x, y, w, h).
+void OtherGameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h);
 // A keyboard key cap with a short text (or a symbol) in (x, y, w, h).
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& text, double size = 11);
 

@@ -45,6 +45,24 @@ Image WordImage(const std::string& text, int w, int h, double size, Rgb outline,
 
 Image ClearImage(int w, int h) { return Image(w, h); }
 
+void ArrowDisc(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, double angle) {
+  Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy, rx, ry); }, fill);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  double s = std::min(rx, ry) * 0.52;
+  cairo_move_to(cr, s * 1.1, 0);
+  cairo_line_to(cr, -s * 0.7, -s);
+  cairo_line_to(cr, -s * 0.7, s);
+  cairo_close_path(cr);
+  SetColor(cr, Dark(fill));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, pal::kWhite);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb fill) {
   SolidStyle s = Flat();
   s.band = false;

@@ -12,7 +12,8 @@
 namespace gen {
 
 // Button body sizes of the screen layouts.
-constexpr int kShortW = 122, kShortH = 44;  // button_short_*, button_gold
+// Short buttons stand 43 px apart in the main menu when Continue is shown.
+constexpr int kShortW = 122, kShortH = 42;  // button_short_*, button_gold
 constexpr int kLongW = 160, kLongH = 52;    // button_long_*
 constexpr int kWideW = 136, kWideH = 30;    // keyboard-row buttons (cancel, space, done, ...)
 constexpr int kLoadingBarW = 130, kLoadingBarH = 16;  // loading_01.png
@@ -41,6 +42,8 @@ Image ClearImage(int w, int h);
 enum class Weapon { kGrenade, kCannon, kGun, kBall, kBanana, kStick, kBrick, kNail, kHadouken, kShoryuken, kWorm,
                     kTeleport, kVampire, kMeat };
 void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s);
+// A round button (ellipse rx x ry at (cx, cy)) with a white arrow pointing along angle.
+void ArrowDisc(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, double angle);
 // A five-point star badge, for medals and wins.
 void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb fill);
 

@@ -75,6 +75,29 @@ inline constexpr const char* kEditorQuads[] = {
     "brakmolen_editor_player2.png",
 };
 
+// Quads the match's screen draws over the field ("ImgGameLev1.xml"): the HUD buttons and icons,
+// the weapon chooser and the tutorial hint bubbles.
+inline constexpr const char* kHudQuads[] = {
+    "brakmolen_playscreen_current_character.png", "brakmolen_playscreen_next_character.png",
+    "brakmolen_playscreen_weapon_cannon_icon.png", "brakmolen_playscreen_weapon_grenade_icon.png",
+    "brakmolen_playscreen_weapon_stick_icon.png", "brakmolen_playscreen_weapon_gun_icon.png",
+    "brakmolen_playscreen_weapon_brick_creator_icon.png", "brakmolen_playscreen_weapon_prickly_ball_icon.png",
+    "brakmolen_playscreen_weapon_nail_icon.png", "brakmolen_playscreen_weapon_hadouken_icon.png",
+    "brakmolen_playscreen_weapon_banana_icon.png", "brakmolen_playscreen_weapon_worm_icon.png",
+    "brakmolen_playscreen_weapon_shoryuken_icon.png", "brakmolen_playscreen_weapon_blood_sucker_icon.png",
+    "brakmolen_playscreen_weapon_exchange_icon.png", "brakmolen_playscreen_weapon_food_icon.png",
+    "brakmolen_playscreen_weapon_chooser_btn_backgrnd.png", "brakmolen_playscreen_weapon_chooser_btn_disable.png",
+    "weapon_selected.png", "hint_02.png", "shot_01.png", "shots_01.png", "control_03.png", "fire_03.png",
+    "brakmolen_playscreen_pause_btn.png", "brakmolen_playscreen_weapon_icon_backgrnd.png",
+    "brakmolen_playscreen_zoom_scrollbar_backgrnd.png", "brakmolen_playscreen_zoom_scrollbar_btn.png",
+    "brakmolen_playscreen_zoomin_btn.png", "brakmolen_playscreen_zoomout_btn.png",
+    "brakmolen_playscreen_player1_icon.png", "brakmolen_playscreen_player2_icon.png",
+    "brakmolen_playscreen_time_icon.png", "brakmolen_playscreen_level_label.png",
+    "brakmolen_playscreen_retry_btn.png", "tutorial_t01.png", "tutorial_t02.png", "tutorial_t03.png",
+    "tutorial_t04.png", "tutorial_t05.png", "tutorial_t07.png", "tutorial_t08.png", "tutorial_t09.png",
+    "tutorial_t10.png",
+};
+
 // Whole pictures in "res", read directly or through the temporary-image cache.
 inline constexpr const char* kMenuFiles[] = {
     "loading_bg_01.png", "loading_01.png", "tips_01.png", "tutorial_pc.png",

@@ -12,52 +12,6 @@ void DrawButton(cairo_t* cr, const HostRect& r, Rgb fill, const char* label) {
   Button(cr, r.x, r.y, r.w, r.h, fill, label);
 }
 
-// The other games' icons: little app tiles with their own motif.
-void PellamorIcon(cairo_t* cr, const HostRect& r) {
-  Solid(cr, [&](cairo_t* c) { RoundRect(c, r.x + 1, r.y + 1, r.w - 4, r.h - 4, 11); }, Hex(0xB65FD6));
-  double cx = r.x + (r.w - 2) / 2, cy = r.y + (r.h - 2) / 2 + 2;
-  SolidStyle s;
-  s.shadowDx = 1;
-  s.shadowDy = 1.5;
-  // A bouncing pearl with a sparkle.
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, 15, 15); }, Hex(0xFFE9F4), s);
-  Solid(cr, [&](cairo_t* c) { StarPath(c, cx + 12, cy - 14, 7, 2.5, 4); }, pal::kFlag, s);
-  LabelStyle ls;
-  ls.fill = Hex(0x7A2E99);
-  ls.outlineWidth = 0;
-  Label(cr, "P", cx, cy + 1, 17, ls);
-}
-
-void GumbletwirlIcon(cairo_t* cr, const HostRect& r) {
-  Solid(cr, [&](cairo_t* c) { RoundRect(c, r.x + 1, r.y + 1, r.w - 4, r.h - 4, 11); }, Hex(0x3CC3B0));
-  double cx = r.x + (r.w - 2) / 2, cy = r.y + (r.h - 2) / 2 - 3;
-  // A swirl lollipop.
-  cairo_save(cr);
-  cairo_move_to(cr, cx, cy + 10);
-  cairo_line_to(cr, cx, cy + 24);
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  SolidStyle s;
-  s.shadowDx = 1;
-  s.shadowDy = 1.5;
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, 15, 15); }, Hex(0xFF7FA8), s);
-  cairo_save(cr);
-  for (int i = 0; i < 60; ++i) {
-    double a = i * 0.22, rr = 1.5 + i * 0.21;
-    double px = cx + rr * std::cos(a), py = cy + rr * std::sin(a);
-    if (i == 0)
-      cairo_move_to(cr, px, py);
-    else
-      cairo_line_to(cr, px, py);
-  }
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 void LogoPlate(cairo_t* cr, const HostRect& r) {
   SolidStyle s;
   s.band = false;
@@ -107,7 +61,7 @@ bool EndScreen(const Context& ctx) {
   Creature(cr, 70, 318, 54, pal::kTeam1, pal::kTeam1Light, false, 1.0);
   Creature(cr, 130, 320, 54, pal::kTeam2, pal::kTeam2Light, true, 1.0);
   Title(cr, "BRAKMOLEN", 332, 56, 58);
-  Panel(cr, 150, 96, 380, 122, 14);
+  Panel(cr, 150, 96, 380, 100, 14);
   LabelStyle ink;
   ink.fill = pal::kInk;
   ink.outlineWidth = 0;
@@ -116,11 +70,16 @@ bool EndScreen(const Context& ctx) {
   small.bold = false;
   Label(cr, "SEE YOU SOON ON THE", 340, 154, 13, small);
   Label(cr, "BRICK BATTLEFIELD!", 340, 174, 13, small);
-  Label(cr, "MORE FROM TALVORINE:", 340, 198, 12, ink);
+  LabelStyle more;
+  more.outline = Hex(0x2F6FC9);
+  more.shadow = true;
+  Label(cr, "MORE FROM TALVORINE", 279, 284, 11, more);
   LogoPlate(cr, kEndHome);
   DrawButton(cr, kEndFullVersion, pal::kButtonSecondary, "FULL VERSION");
-  PellamorIcon(cr, kEndPellamor);
-  GumbletwirlIcon(cr, kEndGumbletwirl);
+  for (bool pellamor : {true, false}) {
+    const HostRect& r = pellamor ? kEndPellamor : kEndGumbletwirl;
+    OtherGameIcon(cr, pellamor, r.x + 1, r.y + 1, r.w - 4, r.h - 4);
+  }
   DrawButton(cr, kEndMoreGames, pal::kButtonPrimary, "MORE GAMES");
   return WritePng(ctx, "pc_demo_04.png", c.ToImage());
 }

@@ -98,23 +98,7 @@ Image HelpCreditBackground() {
 
 Image ArrowButton(int w, int h, Rgb fill, double angle) {
   Canvas c(w, h);
-  cairo_t* cr = c.cr();
-  double bw = w - 4, bh = h - 4;
-  Solid(cr, [&](cairo_t* k) { Ellipse(k, 1 + bw / 2, 1 + bh / 2, bw / 2, bh / 2); }, fill);
-  cairo_save(cr);
-  cairo_translate(cr, 1 + bw / 2, 1 + bh / 2);
-  cairo_rotate(cr, angle);
-  double s = std::min(bw, bh) * 0.26;
-  cairo_move_to(cr, s * 1.1, 0);
-  cairo_line_to(cr, -s * 0.7, -s);
-  cairo_line_to(cr, -s * 0.7, s);
-  cairo_close_path(cr);
-  SetColor(cr, Dark(fill));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, pal::kWhite);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  ArrowDisc(c.cr(), (w - 2) / 2.0, (h - 2) / 2.0, (w - 4) / 2.0, (h - 4) / 2.0, fill, angle);
   return c.ToImage();
 }
 
@@ -455,7 +439,8 @@ bool MenuQuads(AtlasSink& sink) {
       {"button_stop.png", "STOP", 46, 18, btn::kShortB},
       {"button_ok.png", "OK", 28, 18, btn::kShortB},
       {"button_play.png", "PLAY", 46, 18, btn::kShortC},
-      {"button_connect.png", "CONNECT", 80, 18, btn::kShortB},
+      // Placed at two different offsets on its button; the taller picture splits the difference.
+      {"button_connect.png", "CONNECT", 80, 30, btn::kShortB},
       {"button_internet.png", "INTERNET", 90, 22, btn::kLongC},
       {"button_1PvsCPU.png", "1P VS CPU", 94, 22, btn::kLongB},
       {"button_1Pvs2P.png", "1P VS 2P", 82, 22, btn::kLongA},

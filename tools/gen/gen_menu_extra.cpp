@@ -58,12 +58,7 @@ Image Lock() {
   cairo_line_to(cr, 22, 18);
   cairo_move_to(cr, 6, 18);
   cairo_line_to(cr, 6, 14);
-  SetColor(cr, pal::kSteelDark);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, pal::kSteelLight);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  TwoToneStroke(cr, pal::kSteelDark, 6, pal::kSteelLight, 3);
   cairo_restore(cr);
   Solid(cr, [](cairo_t* k) { RoundRect(k, 2, 15, 24, 18, 4); }, pal::kButtonPrimary);
   cairo_save(cr);

@@ -65,6 +65,7 @@ struct HelpScene {
   Path path;
   bool foe = true;        // a blue target on the right
   bool tiedFriend = false;
+  enum Prop { kWeapon, kNothing, kRetryButton } prop = kWeapon;  // what the middle of the scene shows
 };
 
 void TextLines(cairo_t* cr, const std::vector<std::string>& lines, double cx, double y0, double pitch, double size,
@@ -127,7 +128,14 @@ void SceneBox(cairo_t* cr, double x, double y, double w, double h, const HelpSce
     wx = w * 0.5;
     wy = h * 0.4;
   }
-  DrawWeapon(cr, sc.weapon, wx, wy, std::min(34.0, h * 0.36));
+  double ps = std::min(34.0, h * 0.36);
+  if (sc.prop == HelpScene::kWeapon) {
+    DrawWeapon(cr, sc.weapon, wx, wy, ps);
+  } else if (sc.prop == HelpScene::kRetryButton) {
+    // The retry button of the training screen, with a click mark.
+    ArrowDisc(cr, wx, wy, ps * 0.6, ps * 0.6, pal::kButtonGo, 0);
+    Sparkle(cr, wx + ps * 0.55, wy - ps * 0.5, 6, pal::kFlag);
+  }
   cairo_restore(cr);
   cairo_save(cr);
   RoundRect(cr, x, y, w, h, 8);
@@ -155,21 +163,24 @@ Image HelpPage(int w, int h, const std::string& title, const std::vector<std::st
 }
 
 // The controls page: keys and mouse.
+// The picture is drawn from the top of the screen; its panel starts below the top bar so the
+// screen's title stays visible.
 Image ControlsPage(int w, int h) {
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  Panel(cr, 0, 0, w, h, 14);
+  const double top = 58;
+  Panel(cr, 0, top, w, h - top, 14);
   LabelStyle ts;
   ts.fill = pal::kButtonPrimary;
   ts.outline = kTitleInk;
   ts.outlineWidth = 2.5;
   ts.shadow = true;
-  Label(cr, "CONTROLS", w / 2.0, 24, 20, ts);
+  Label(cr, "CONTROLS", w / 2.0, top + 18, 17, ts);
   LabelStyle ink;
   ink.fill = pal::kInk;
   ink.outlineWidth = 0;
   ink.align = 0;
-  double y = 50;
+  double y = top + 32;
   auto row = [&](const std::vector<std::pair<std::string, double>>& keys, const std::string& what) {
     double x = 20;
     for (const auto& k : keys) {
@@ -184,14 +195,14 @@ Image ControlsPage(int w, int h) {
       x += k.second + 3;
     }
     Label(cr, what, 212, y + 11, 12, ink);
-    y += 34;
+    y += 27;
   };
   row({{"\u2190", 24}, {"\u2192", 24}, {"/", 0}, {"A", 24}, {"D", 24}}, "WALK");
   row({{"\u2191", 24}, {"/", 0}, {"W", 24}}, "JUMP");
   row({{"ENTER", 48}, {"/", 0}, {"SPACE", 66}}, "FIRE");
   row({{"ESC", 36}}, "EXIT");
   // The mouse.
-  double mx = 40, my = y + 8;
+  double mx = 40, my = y + 2;
   SolidStyle ms;
   ms.shadowDx = 0;
   ms.shadowDy = 2;
@@ -206,9 +217,9 @@ Image ControlsPage(int w, int h) {
   RoundRect(cr, mx - 11, my + 1, 11, 13, 5);
   SetColor(cr, pal::kButtonPrimary);
   cairo_fill(cr);
-  Label(cr, "CLICK THE BUTTONS ON SCREEN,", 70, my + 8, 12, ink);
-  Label(cr, "DRAG FROM YOUR FIGHTER TO AIM,", 70, my + 24, 12, ink);
-  Label(cr, "HOLD FIRE TO SET THE POWER.", 70, my + 40, 12, ink);
+  Label(cr, "CLICK THE BUTTONS ON SCREEN,", 70, my + 6, 11, ink);
+  Label(cr, "DRAG FROM YOUR FIGHTER TO AIM,", 70, my + 20, 11, ink);
+  Label(cr, "HOLD FIRE TO SET THE POWER.", 70, my + 34, 11, ink);
   return c.ToImage();
 }
 
@@ -560,34 +571,6 @@ Image EndGame() {
 }
 
 // The other games' pages; the tiles at (305, 50) and (385, 50) show the two games' icons.
-void GameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h) {
-  Rgb tile = pellamor ? Hex(0xB65FD6) : Hex(0x3CC3B0);
-  SolidStyle s;
-  s.shadowDx = 0;
-  s.shadowDy = 0;
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, x, y, w, h, 8); }, tile, s);
-  double cx = x + w / 2, cy = y + h / 2;
-  if (pellamor) {
-    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy, w * 0.3, w * 0.3); }, Hex(0xFFE9F4), s);
-    Sparkle(cr, cx + w * 0.24, cy - w * 0.26, w * 0.12, pal::kFlag);
-  } else {
-    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy - 4, w * 0.3, w * 0.3); }, Hex(0xFF7FA8), s);
-    cairo_save(cr);
-    for (int i = 0; i < 50; ++i) {
-      double a = i * 0.25, rr = 1 + i * w * 0.0055;
-      double px = cx + rr * std::cos(a), py = cy - 4 + rr * std::sin(a);
-      if (i == 0)
-        cairo_move_to(cr, px, py);
-      else
-        cairo_line_to(cr, px, py);
-    }
-    SetColor(cr, pal::kWhite);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
-}
-
 Image MoreGamesPage(bool pellamor) {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
@@ -603,14 +586,14 @@ Image MoreGamesPage(bool pellamor) {
   const char* name = pellamor ? "PELLAMOR" : "GUMBLETWIRL";
   Title(cr, name, 150, 60, FitSize(name, 40, 270));
   // Big art of the game.
-  GameIcon(cr, pellamor, 70, 100, 160, 150);
+  OtherGameIcon(cr, pellamor, 70, 100, 160, 150);
   LabelStyle ls;
   ls.outline = Dark(top);
   ls.shadow = true;
   Label(cr, "ANOTHER GAME BY TALVORINE", 150, 274, 13, ls);
   // The tiles' windows: the page's own game is lit.
-  GameIcon(cr, true, 313, 58, 56, 66);
-  GameIcon(cr, false, 393, 58, 56, 66);
+  OtherGameIcon(cr, true, 313, 58, 56, 66);
+  OtherGameIcon(cr, false, 393, 58, 56, 66);
   cairo_save(cr);
   RoundRect(cr, pellamor ? 393 : 313, 58, 56, 66, 8);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
@@ -636,9 +619,9 @@ bool MenuPictures(const Context& ctx) {
 
   const HelpDef pages[] = {
       {"tutorial_retry.png", 85, 95, "RETRY", {"MISSED? PRESS RETRY", "TO PLAY THE LEVEL AGAIN."},
-       {Weapon::kGrenade, Path::kNone, false}},
+       {Weapon::kGrenade, Path::kNone, false, false, HelpScene::kRetryButton}},
       {"tutorial_rescue.png", 83, 87, "RESCUE", {"WALK UP TO A TIED-UP FRIEND", "TO SET THEM FREE."},
-       {Weapon::kGrenade, Path::kNone, false, true}},
+       {Weapon::kGrenade, Path::kNone, false, true, HelpScene::kNothing}},
       {"tutorial_meat.png", 94, 72, "MEAT", {"EAT IT TO GET YOUR", "LIFE BACK."}, {Weapon::kMeat, Path::kNone, false}},
       {"tutorial_cannon.png", 78, 48, "EGG LAUNCHER", {"A FAST SHOT THAT BURSTS", "WHERE IT HITS."},
        {Weapon::kCannon, Path::kArc}},
