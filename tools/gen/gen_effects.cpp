@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Atlas.h"
 #include "EnginePictures.h"
 
 namespace gen {
@@ -197,17 +196,6 @@ const std::vector<EnginePicture>& ParticlePictures() {
   return pictures;
 }
 
-namespace {
-
-// The particle pictures as quads of the match atlas, so that an effect's "image" name resolves.
-bool AddParticlePictures(AtlasSink& sink) {
-  for (const EnginePicture& p : ParticlePictures()) sink.AddWhole(p.name, p.name, p.width, p.height);
-  return true;
-}
-
-}  // namespace
-
 }  // namespace gen
 
 BRAKGEN_STEP("effects", gen::GenerateEffects);
-BRAKGEN_ATLAS("ImgGameLev1.xml", "engine-particles", gen::AddParticlePictures);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Atlas.h"
 #include "EnginePictures.h"
 
 namespace gen {
@@ -234,18 +233,6 @@ const std::vector<EnginePicture>& FontPictures() {
   return pictures;
 }
 
-namespace {
-
-// The glyph sheets as quads of the menu atlas, so that a font's "Bitmap" name resolves.
-bool AddFontSheets(AtlasSink& sink) {
-  const std::vector<EnginePicture>& pictures = FontPictures();
-  for (const EnginePicture& p : pictures) sink.AddWhole(p.name, p.name, p.width, p.height);
-  return pictures.size() == sizeof(kFonts) / sizeof(kFonts[0]);
-}
-
-}  // namespace
-
 }  // namespace gen
 
 BRAKGEN_STEP("fonts", gen::GenerateFonts);
-BRAKGEN_ATLAS("ImgMenuExtra.xml", "engine-fonts", gen::AddFontSheets);
