@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   }
   BenchGL gl;
   if (!gl.ok()) return 1;
-  std::printf("run folder: %s\n", runDir);
+  std::fprintf(stderr, "run folder: %s\n", runDir);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
