@@ -2,6 +2,7 @@
 
 #include "app/GameStateLoading.h"
 #include "app/GameStateLogo.h"
+#include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
@@ -18,23 +19,16 @@ void DestroyEngineSingletons() {
   if (JResourceManager::HasInstance()) JResourceManager::Destroy();  // after RemoveAll
   if (JParticleSystem::HasInstance()) JParticleSystem::Destroy();
   if (JFileSystem::HasInstance()) JFileSystem::Destroy();
-  if (JSoundSystem::HasInstance()) {
-    JSoundSystem::GetInstance()->DestroySoundSystem();
-    JSoundSystem::Destroy();
-  }
-}
-
-void StopSound() {
-  if (JSoundSystem::HasInstance()) {
-    JSoundSystem::GetInstance()->DestroySoundSystem();
-    JSoundSystem::Destroy();
-  }
-  // The sound table is marked unloaded here once the sound manager has joined the game.
+  SoundManager::ShutDownSoundSystem();
 }
 
 void RestartSound() {
   JSoundSystem::GetInstance();
-  // SoundManager::LoadSounds runs here once the sound manager has joined the game.
+  SoundManager::LoadSounds();
+  // A new sound system starts at the default volumes; the player's own apply again.
+  SoundManager* sounds = SoundManager::Instance();
+  sounds->SetSoundVolumn(sounds->GetSoundVolumn());
+  sounds->SetMusicVolumn(sounds->GetMusicVolumn());
 }
 
 // The shutdown save of a match on the menu state's stack: a local match (arcade, computer
@@ -130,7 +124,7 @@ void GameApp::End() {
 void GameApp::Pause() {
   mPaused = true;
   if (mCurrentState && mCurrentState == mGameStates[kGameStateMenuMain]) mCurrentState->Pause();
-  StopSound();
+  SoundManager::ShutDownSoundSystem();
 }
 
 void GameApp::Resume() {

@@ -1,9 +1,17 @@
 #pragma once
-// The application's resource services. For now: the start-up loading, one step per frame.
+// The game's picture services and its start-up loading: atlas quads by name, sprite frames
+// sliced from a strip, and a small cache of whole picture files (backgrounds, result pictures,
+// thumbnails, keyboards) loaded on demand and dropped together when a screen goes away.
+#include <string>
+
+class JQuad;
+class JSprite;
+class JTexture;
 
 class GameResourceManager {
  public:
   static constexpr int kLoadingSteps = 9;
+  static constexpr int kMaxTempQuads = 64;
 
   static GameResourceManager* Instance();
 
@@ -17,7 +25,41 @@ class GameResourceManager {
   // system timer already has millisecond resolution, so this always succeeds.
   bool InitNetwork();
 
+  // The resource manager's quad of that name, or null.
+  JQuad* GetQuad(const char* name);
+  // A quad for a rectangle of the named quad, or null when there is no such quad.
+  JQuad* GetSubQuad(const char* name, float x, float y, float width, float height);
+  // Cuts the named quad into frames of the given width, left to right, and appends them to the
+  // sprite, each centred on its hot spot and shown for the duration. A width that is not a
+  // multiple of the frame width gives one more, partly empty, frame. Nothing happens when the
+  // quad is missing.
+  void AddFrameForSprite(JSprite* sprite, const char* name, float frameWidth, float duration);
+
+  // A whole picture from "res" (or "res/<subfolder>") through the cache: the cached quad when
+  // the same name was asked for before, else the newly loaded picture; null when the cache is
+  // full or the file cannot be loaded (which takes no room in the cache).
+  JQuad* CreateTempQuad(const char* file, const char* subfolder);
+  // Deletes every cached quad and texture and sets the limit (at most 64). Holders of cached
+  // quads notice through TempQuadGeneration, which counts these emptyings.
+  void ClearTempQuads(int limit);
+  unsigned TempQuadGeneration() const { return mTempGeneration; }
+  int TempQuadCount() const { return mTempCount; }
+  int TempQuadLimit() const { return mTempLimit; }
+
+  // Shuts the sound system down and lets go of what the loading built for the match.
+  void Destroy();
+
  private:
   GameResourceManager() {}
+  struct TempSlot {
+    JTexture* texture = nullptr;
+    JQuad* quad = nullptr;
+    std::string name;
+  };
+
+  TempSlot mTempSlots[kMaxTempQuads];
+  int mTempLimit = 0;
+  int mTempCount = 0;
+  unsigned mTempGeneration = 0;
   int mLoadingStep = 0;
 };

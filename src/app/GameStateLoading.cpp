@@ -25,8 +25,9 @@ bool GameStateLoading::Create() {
   }
   Load(kTip, mTipFile);
   Load(kBar, "loading_01.png");
-  // The temporary-image cache is emptied here (room for 64) once the resource services have it.
-  GameResourceManager::Instance()->ResetLoading();
+  GameResourceManager* resources = GameResourceManager::Instance();
+  resources->ClearTempQuads(GameResourceManager::kMaxTempQuads);
+  resources->ResetLoading();
   return true;
 }
 

@@ -1,8 +1,10 @@
 // Brakmolen: the program's entry. Runs in the run folder, where the game's data lies.
 #include "app/GameApp.h"
+#include "app/GameViewServices.h"
 #include "host/SdlHost.h"
 
 int main() {
+  PrepareGameStart();
   SdlHost::Options options;
   options.makeGame = [] {
     GameApp* game = new GameApp();

@@ -1,7 +1,7 @@
 #pragma once
-// Screens' services that draw through the renderer. Pictures, fonts and sounds come from the
-// resource manager, the screen fonts and the sound manager; until those are connected here, a
-// screen draws only its fills and the quads it is given.
+// Screens' services that draw through the renderer. On their own they know no pictures, fonts
+// or sounds, so a screen draws only its fills and the quads it is given; the game's services
+// (GameViewServices) add those.
 #include "ui/ViewServices.h"
 
 class RendererViewServices : public ViewServices {

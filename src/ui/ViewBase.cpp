@@ -53,8 +53,10 @@ bool ViewBase::Create() {
     ViewItem& item = mItems[i];
     switch (item.kind) {
       case kViewItemTempImage:
+        // Counted even when the cache had no room: the layout's items are shared with other
+        // views of this type, which may fill them with pictures the next emptying frees.
         item.quad = services->CreateTempQuad(item.imageName, nullptr);
-        if (item.quad) ++mTempImageCount;
+        ++mTempImageCount;
         break;
       case kViewItemImage:
       case kViewItemButton:

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures that the engine's own data (fonts, particle effects) brings along: each is written
-// as a standalone RGBA PNG into "res" and must be named by an image atlas as a quad of the same
-// name on a texture of the same name (the whole picture).
+// as a standalone RGBA PNG into "res" and named by an image atlas as a quad of the same name
+// over the whole picture (the font sheets in ImgMenuExtra.xml, the particle pictures in
+// ImgGameLev1.xml), which is how fonts and effects find them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct EnginePicture {
   const char* name;  // the quad name and the file name in "res"
   int width, height;
 };
-// The glyph sheets of the fonts; a font only needs the quad's position, so any size will do.
+// The glyph sheets of the fonts, with the sizes the font step draws them at.
 const std::vector<EnginePicture>& FontPictures();
 // The particle pictures, whose sizes matter (particles are drawn at them).
 const std::vector<EnginePicture>& ParticlePictures();

@@ -87,8 +87,16 @@ struct Cell {
   int x = 0, y = 0;               // place on the sheet
 };
 
-// Renders one font into its sheet and its "[HGEFONT]" text; false when FreeType fails.
-bool BuildFont(const Context& ctx, FT_Library library, const FontSpec& spec) {
+// A font's glyph cells placed on its sheet.
+struct SheetLayout {
+  std::vector<Cell> cells;
+  int height = 0;       // of every cell: ascender + descender + the outline on both sides
+  int sheetHeight = 0;  // of the whole sheet
+};
+
+// Rasterises the glyphs of one font and places them in rows on the sheet; false when FreeType
+// cannot open the font.
+bool LayOutFont(FT_Library library, const FontSpec& spec, SheetLayout& layout) {
   FT_Face face = nullptr;
   if (FT_New_Face(library, kFontFile, 0, &face) != 0) {
     std::fprintf(stderr, "brakgen: cannot open %s\n", kFontFile);
@@ -102,7 +110,8 @@ bool BuildFont(const Context& ctx, FT_Library library, const FontSpec& spec) {
 
   std::string chars = spec.characters;
   if (chars.find('?') == std::string::npos) chars += '?';
-  std::vector<Cell> cells;
+  std::vector<Cell>& cells = layout.cells;
+  cells.clear();
   for (char ch : chars) {
     const unsigned char code = static_cast<unsigned char>(ch);
     if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
@@ -140,7 +149,19 @@ bool BuildFont(const Context& ctx, FT_Library library, const FontSpec& spec) {
     c.y = penY;
     penX += c.width + kGap;
   }
-  const int sheetHeight = penY + height + kGap;
+  layout.height = height;
+  layout.sheetHeight = penY + height + kGap;
+  return true;
+}
+
+// Renders one font into its sheet and its "[HGEFONT]" text; false when FreeType fails.
+bool BuildFont(const Context& ctx, FT_Library library, const FontSpec& spec) {
+  SheetLayout layout;
+  if (!LayOutFont(library, spec, layout)) return false;
+  const std::vector<Cell>& cells = layout.cells;
+  const int height = layout.height;
+  const int sheetHeight = layout.sheetHeight;
+  const int r = spec.outline;
 
   // Outline: the coverage widened by a disc of the outline's radius, in the dark colour; the
   // glyph in its fill colour over it.
@@ -200,7 +221,13 @@ bool GenerateFonts(const Context& ctx) {
 const std::vector<EnginePicture>& FontPictures() {
   static const std::vector<EnginePicture> pictures = [] {
     std::vector<EnginePicture> list;
-    for (const FontSpec& spec : kFonts) list.push_back({spec.picture, kSheetWidth, 16});
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return list;
+    for (const FontSpec& spec : kFonts) {
+      SheetLayout layout;
+      if (LayOutFont(library, spec, layout)) list.push_back({spec.picture, kSheetWidth, layout.sheetHeight});
+    }
+    FT_Done_FreeType(library);
     return list;
   }();
   return pictures;

@@ -1,0 +1,55 @@
+#include "app/GameViewServices.h"
+
+#include "app/FileManager.h"
+#include "app/GameResourceManager.h"
+#include "app/Parameter.h"
+#include "app/Random.h"
+#include "app/SoundManager.h"
+#include "engine/JRandom.h"
+#include "engine/hgeFont.h"
+
+JQuad* GameViewServices::GetQuad(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
+
+JQuad* GameViewServices::CreateTempQuad(const char* file, const char* subfolder) {
+  return GameResourceManager::Instance()->CreateTempQuad(file, subfolder);
+}
+
+void GameViewServices::ClearTempQuads(int limit) { GameResourceManager::Instance()->ClearTempQuads(limit); }
+
+unsigned GameViewServices::TempQuadGeneration() { return GameResourceManager::Instance()->TempQuadGeneration(); }
+
+hgeFont* GameViewServices::CreateFont(const char* file, const char* folder) { return new hgeFont(file, folder); }
+
+void GameViewServices::DeleteFont(hgeFont* font) { delete font; }
+
+void GameViewServices::DrawText(hgeFont* font, float x, float y, int align, const char* text) {
+  if (font && text) font->Render(x, y, align, text);
+}
+
+void GameViewServices::PlayGameSound(int sound) { SoundManager::Instance()->PlayGameSound(sound); }
+
+void GameViewServices::PlayMusic(int music, bool looping) { SoundManager::Instance()->PlayMusic(music, looping); }
+
+void GameViewServices::ResumeMusic() { SoundManager::Instance()->ResumeMusic(); }
+
+float GameViewServices::GetSoundVolumn() { return SoundManager::Instance()->GetSoundVolumn(); }
+
+void GameViewServices::SetSoundVolumn(float volume) { SoundManager::Instance()->SetSoundVolumn(volume); }
+
+float GameViewServices::GetMusicVolumn() { return SoundManager::Instance()->GetMusicVolumn(); }
+
+void GameViewServices::SetMusicVolumn(float volume) { SoundManager::Instance()->SetMusicVolumn(volume); }
+
+void GameViewServices::ReleaseGameResources() {
+  GameResourceManager* resources = GameResourceManager::Instance();
+  resources->ClearTempQuads(32);
+  resources->Destroy();
+}
+
+void PrepareGameStart() {
+  Parameter::Instance();
+  FileManager::CreateMissingFolders();
+  JSetRandomSource([] { return Random::Instance()->Next(); });
+  static GameViewServices services;
+  SetViewServices(&services);
+}
