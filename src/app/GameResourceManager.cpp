@@ -6,30 +6,28 @@
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
 #include "engine/JSprite.h"
+#include "world/CharacterRenderer.h"
+#include "world/EffectRenderer.h"
+#include "world/PlaygroundManager.h"
 
 namespace {
 
-// The services the loading steps hand their work to. Those that have not joined the game yet
-// do nothing here until they do; each says what it will call.
+// The services the loading steps hand their work to.
 namespace loading {
 
 void LoadAtlas(const char* file) { JResourceManager::GetInstance()->LoadResource(file, "res"); }
 
-void LoadBrickPictures() {
-  // PlaygroundManager::InitBrickDefines (not available yet).
-}
+void LoadBrickPictures() { PlaygroundManager::Instance()->InitBrickDefines(); }
 
-void LoadCharacterAnimations() {
-  // CharacterRenderer::InitCharacterAnimQuads (not available yet).
-}
+void LoadCharacterAnimations() { CharacterRenderer::InitCharacterAnimQuads(); }
 
-void LoadEffectAnimations() {
-  // EffectRenderer::InitEffectAnim (not available yet).
-}
+void LoadEffectAnimations() { EffectRenderer::InitEffectAnim(); }
 
+// The character animation frame table and the effect animation sprites hold quads of the
+// resource manager, which goes after this.
 void ReleaseMatchAnimations() {
-  // The character animation frame table (CharacterRenderer) and the nine effect animation
-  // sprites (EffectRenderer) are deleted here once they have joined the game.
+  CharacterRenderer::FreeAnimTable();
+  EffectRenderer::FreeEffectAnim();
 }
 
 void LoadSounds() {

@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "engine/JRandom.h"
 #include "engine/hgeFont.h"
+#include "world/GameSound.h"
 
 JQuad* GameViewServices::GetQuad(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
 
@@ -50,6 +51,7 @@ void PrepareGameStart() {
   Parameter::Instance();
   FileManager::CreateMissingFolders();
   JSetRandomSource([] { return Random::Instance()->Next(); });
+  SetGameSoundPlayer([](int sound) { SoundManager::Instance()->PlayGameSound(sound); });
   static GameViewServices services;
   SetViewServices(&services);
 }
