@@ -166,29 +166,24 @@ bool ShotEvaluator::TestCannon(const CharacterInfo& currentCharacter, const Char
         float hx = 0.0f, hy = 0.0f;
         const int code = TestHitByParabola(currentCharacter, x0, y0 + kAimCenterFromCharacterCenter, vx, vy, g, T,
                                            kCannonTestStep, hx, hy);
-        if (code == kAICellEmpty) {
+        const auto addCandidate = [&](bool reached, float nearestDistance) {
           WeaponTestResult candidate = testResult;
           candidate.angle = angle;
           candidate.power = power;
-          candidate.reached = true;
-          candidate.hurtExpected = mTuning.hurtExpectedByCannon;
-          candidate.mBulletNearestDistance = 0.0f;
+          candidate.reached = reached;
+          candidate.hurtExpected = reached ? mTuning.hurtExpectedByCannon : 0.0f;
+          candidate.mBulletNearestDistance = nearestDistance;
           candidates.push_back(candidate);
+        };
+        if (code == kAICellEmpty) {
+          addCandidate(true, 0.0f);
           break;  // the flattest trajectory that reaches ends the search
         }
         if (code != kAICellOutside) {
           bool nearOwnSide = false;
           for (const CharacterInfo* c : team)
             if (Distance(c->x, c->y, hx, hy) < safeDistance) nearOwnSide = true;
-          if (!nearOwnSide) {
-            WeaponTestResult candidate = testResult;
-            candidate.angle = angle;
-            candidate.power = power;
-            candidate.reached = false;
-            candidate.hurtExpected = 0.0f;
-            candidate.mBulletNearestDistance = Distance(targetCharacter.x, targetCharacter.y, hx, hy);
-            candidates.push_back(candidate);
-          }
+          if (!nearOwnSide) addCandidate(false, Distance(targetCharacter.x, targetCharacter.y, hx, hy));
         }
       }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "Snapshot.h"
@@ -41,6 +43,27 @@ struct Evaluation {
   ShotEvaluator evaluator;
   Evaluation(Snapshot& s, const ShotTuning& tuning = Tuning(), bool indexed = true)
       : evaluator(*s.info, 0, tuning, random, indexed) {}
+};
+
+// The shooter (side 0) on floor row 10 and one opponent on its floor, among the given bricks.
+struct Duel {
+  Snapshot s;
+  std::unique_ptr<Evaluation> evaluation;
+  Duel(const std::function<void(Snapshot&)>& bricks, int shooterCol, int targetCol, int targetFloor = 10,
+       const ShotTuning& tuning = Tuning()) {
+    bricks(s);
+    s.Stand(0, shooterCol, 10);
+    s.Stand(1, targetCol, targetFloor);
+    evaluation = std::make_unique<Evaluation>(s, tuning);
+  }
+  const CharacterInfo& me() { return s.Character(0, 0); }
+  const CharacterInfo& him() { return s.Character(1, 0); }
+  ShotEvaluator& evaluator() { return evaluation->evaluator; }
+  std::vector<WeaponTestResult> All(bool stickOnly = false) {
+    std::vector<WeaponTestResult> results;
+    evaluator().TestWeapons(me(), results, stickOnly);
+    return results;
+  }
 };
 
 }  // namespace
@@ -128,13 +151,9 @@ TEST(WalkScope, TheFloorRunsWhileEachColumnHasABrickWithTwoFreeCellsAbove) {
 }
 
 TEST(ShotEvaluation, AnOpponentInOpenViewGetsTheFlattestReachingCannonShot) {
-  Snapshot s;
-  s.HLine(10, 0, 14).HLine(7, 20, 24);
-  const int shooter = s.Stand(0, 5, 10);
-  const int target = s.Stand(1, 22, 7);
-  Evaluation e(s);
-  const CharacterInfo& me = s.Character(0, shooter);
-  const CharacterInfo& him = s.Character(1, target);
+  Duel d([](Snapshot& s) { s.HLine(10, 0, 14).HLine(7, 20, 24); }, 5, 22, 7);
+  const CharacterInfo& me = d.me();
+  const CharacterInfo& him = d.him();
 
   // The first flight time whose launch speed lies within 1 to 6 m/s and whose angle is not more
   // than 30 degrees below the horizontal.
@@ -153,7 +172,7 @@ TEST(ShotEvaluation, AnOpponentInOpenViewGetsTheFlattestReachingCannonShot) {
   ASSERT_GE(expectedPower, 0.0f);
 
   WeaponTestResult cannon;
-  ASSERT_TRUE(e.evaluator.TestCannon(me, him, cannon));
+  ASSERT_TRUE(d.evaluator().TestCannon(me, him, cannon));
   EXPECT_TRUE(cannon.reached);
   EXPECT_EQ(cannon.weapon, kAIWeaponCannon);
   EXPECT_EQ(cannon.hurtExpected, 1.0f);
@@ -162,17 +181,16 @@ TEST(ShotEvaluation, AnOpponentInOpenViewGetsTheFlattestReachingCannonShot) {
   EXPECT_FLOAT_EQ(cannon.power, expectedPower);
 
   WeaponTestResult gun;
-  ASSERT_TRUE(e.evaluator.TestGun(me, him, gun));
+  ASSERT_TRUE(d.evaluator().TestGun(me, him, gun));
   EXPECT_TRUE(gun.reached);
   EXPECT_EQ(gun.hurtExpected, 0.5f);
   EXPECT_FLOAT_EQ(gun.angle, std::atan2(dy, dx));
   EXPECT_EQ(gun.power, 1.0f);
 
   WeaponTestResult stick;
-  EXPECT_FALSE(e.evaluator.TestStick(me, him, stick));  // another floor
+  EXPECT_FALSE(d.evaluator().TestStick(me, him, stick));  // another floor
 
-  std::vector<WeaponTestResult> results;
-  e.evaluator.TestWeapons(me, results, false);
+  std::vector<WeaponTestResult> results = d.All();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].weapon, kAIWeaponCannon);  // 10 beats the gun's 5
   EXPECT_TRUE(results[0].reached);
@@ -181,22 +199,13 @@ TEST(ShotEvaluation, AnOpponentInOpenViewGetsTheFlattestReachingCannonShot) {
   EXPECT_TRUE(ShotEvaluator::HaveDirectPath(results));
 
   // Stick-only passes test nothing else.
-  results.clear();
-  e.evaluator.TestWeapons(me, results, true);
-  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(d.All(true).empty());
 }
 
 TEST(ShotEvaluation, AnOpponentBehindAWallIsLobbedAtAndTheGunMisses) {
-  Snapshot s;
-  s.HLine(10, 0, 25).VLine(10, 6, 9);
-  const int shooter = s.Stand(0, 5, 10);
-  const int target = s.Stand(1, 15, 10);
-  Evaluation e(s);
-  const CharacterInfo& me = s.Character(0, shooter);
-  const CharacterInfo& him = s.Character(1, target);
-
+  Duel d([](Snapshot& s) { s.HLine(10, 0, 25).VLine(10, 6, 9); }, 5, 15);
   WeaponTestResult gun;
-  ASSERT_TRUE(e.evaluator.TestGun(me, him, gun));
+  ASSERT_TRUE(d.evaluator().TestGun(d.me(), d.him(), gun));
   EXPECT_FALSE(gun.reached);
   EXPECT_EQ(gun.hurtExpected, 0.0f);
   // The line stops in the wall's left cells, 1.6 to 1.8 m from the target.
@@ -204,42 +213,29 @@ TEST(ShotEvaluation, AnOpponentBehindAWallIsLobbedAtAndTheGunMisses) {
   EXPECT_LT(gun.mBulletNearestDistance, 1.85f);
 
   WeaponTestResult stick;
-  EXPECT_FALSE(e.evaluator.TestStick(me, him, stick));  // the wall cuts the floor
+  EXPECT_FALSE(d.evaluator().TestStick(d.me(), d.him(), stick));  // the wall cuts the floor
 
-  std::vector<WeaponTestResult> results;
-  e.evaluator.TestWeapons(me, results, false);
+  const std::vector<WeaponTestResult> results = d.All();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].weapon, kAIWeaponCannon);
   EXPECT_TRUE(results[0].reached);
   EXPECT_LT(results[0].angle, -0.5f);  // a lob, aimed well above the horizontal
 
   // A wall within 1.2 m of the shooter gives no gun result at all.
-  Snapshot near;
-  near.HLine(10, 0, 25).VLine(8, 6, 9);
-  near.Stand(0, 5, 10);
-  near.Stand(1, 15, 10);
-  Evaluation n(near);
-  EXPECT_FALSE(n.evaluator.TestGun(near.Character(0, 0), near.Character(1, 0), gun));
+  Duel near([](Snapshot& s) { s.HLine(10, 0, 25).VLine(8, 6, 9); }, 5, 15);
+  EXPECT_FALSE(near.evaluator().TestGun(near.me(), near.him(), gun));
 }
 
 TEST(ShotEvaluation, AnOpponentWithinStickReachIsStruckUnlessAMateStandsThere) {
-  Snapshot s;
-  s.HLine(10, 0, 20);
-  const int shooter = s.Stand(0, 5, 10);
-  const int target = s.Stand(1, 7, 10);
-  Evaluation e(s);
-  const CharacterInfo& me = s.Character(0, shooter);
-  const CharacterInfo& him = s.Character(1, target);
-
+  Duel d([](Snapshot& s) { s.HLine(10, 0, 20); }, 5, 7);
   WeaponTestResult cannon;
-  EXPECT_FALSE(e.evaluator.TestCannon(me, him, cannon));  // nearer than 0.8 m
-  std::vector<WeaponTestResult> results;
-  e.evaluator.TestWeapons(me, results, false);
+  EXPECT_FALSE(d.evaluator().TestCannon(d.me(), d.him(), cannon));  // nearer than 0.8 m
+  std::vector<WeaponTestResult> results = d.All();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].weapon, kAIWeaponStick);
   EXPECT_TRUE(results[0].reached);
   EXPECT_EQ(results[0].hurtExpected, 2.0f);
-  EXPECT_EQ(results[0].stickTargetX, him.x);
+  EXPECT_EQ(results[0].stickTargetX, d.him().x);
 
   // A team mate 0.1 m from the target rules the stick out; the gun still reaches past it.
   Snapshot crowded;
@@ -269,19 +265,11 @@ TEST(ShotEvaluation, AnOpponentWithinStickReachIsStruckUnlessAMateStandsThere) {
 }
 
 TEST(ShotEvaluation, AnOpponentOutOfReachOfAllThreeGetsTheBestCannonMiss) {
-  Snapshot s;
-  s.HLine(10, 0, 25).VLine(13, 7, 9).VLine(17, 7, 9).HLine(6, 13, 17);
-  const int shooter = s.Stand(0, 5, 10);
-  const int target = s.Stand(1, 15, 10);
-  Evaluation e(s);
-  const CharacterInfo& me = s.Character(0, shooter);
-  const CharacterInfo& him = s.Character(1, target);
-
+  Duel d([](Snapshot& s) { s.HLine(10, 0, 25).VLine(13, 7, 9).VLine(17, 7, 9).HLine(6, 13, 17); }, 5, 15);
   WeaponTestResult gun;
-  ASSERT_TRUE(e.evaluator.TestGun(me, him, gun));
+  ASSERT_TRUE(d.evaluator().TestGun(d.me(), d.him(), gun));
   EXPECT_FALSE(gun.reached);
-  std::vector<WeaponTestResult> results;
-  e.evaluator.TestWeapons(me, results, false);
+  const std::vector<WeaponTestResult> results = d.All();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].weapon, kAIWeaponCannon);  // a cannon miss beats a gun miss
   EXPECT_FALSE(results[0].reached);
@@ -294,18 +282,12 @@ TEST(ShotEvaluation, AnOpponentOutOfReachOfAllThreeGetsTheBestCannonMiss) {
 
 TEST(ShotEvaluation, ShotsThatWouldBlastTheOwnSideAreNeverProposed) {
   // The shooter stands in a small closed box: every trajectory and the gun line end in it.
-  Snapshot s;
-  s.HLine(10, 0, 25).VLine(3, 7, 9).VLine(7, 7, 9).HLine(6, 3, 7);
-  s.Stand(0, 5, 10);
-  s.Stand(1, 20, 10);
-  Evaluation e(s);
+  Duel d([](Snapshot& s) { s.HLine(10, 0, 25).VLine(3, 7, 9).VLine(7, 7, 9).HLine(6, 3, 7); }, 5, 20);
   WeaponTestResult result;
-  EXPECT_FALSE(e.evaluator.TestCannon(s.Character(0, 0), s.Character(1, 0), result));
-  EXPECT_FALSE(e.evaluator.TestGun(s.Character(0, 0), s.Character(1, 0), result));
-  std::vector<WeaponTestResult> results;
-  e.evaluator.TestWeapons(s.Character(0, 0), results, false);
-  EXPECT_TRUE(results.empty());
-  EXPECT_FALSE(ShotEvaluator::HaveDirectPath(results));
+  EXPECT_FALSE(d.evaluator().TestCannon(d.me(), d.him(), result));
+  EXPECT_FALSE(d.evaluator().TestGun(d.me(), d.him(), result));
+  EXPECT_TRUE(d.All().empty());
+  EXPECT_FALSE(ShotEvaluator::HaveDirectPath(d.All()));
 }
 
 TEST(ShotEvaluation, WithoutBricksNothingButTheStickIsTested) {
@@ -345,10 +327,9 @@ TEST(ShotEvaluation, OnlyLivingActivatedOpponentsAreTargets) {
 }
 
 TEST(ShotEvaluation, TuningWithoutGravityOrSpeedRangeGivesNoCannonShot) {
-  Snapshot s;
-  s.HLine(10, 0, 30);
-  s.Stand(0, 5, 10);
-  s.Stand(1, 20, 10);
+  Duel control([](Snapshot& s) { s.HLine(10, 0, 30); }, 5, 20);
+  WeaponTestResult shot;
+  EXPECT_TRUE(control.evaluator().TestCannon(control.me(), control.him(), shot));
   struct Case { float gravity, minSpeed, maxSpeed; };
   const Case cases[] = {{0.4f, 1, 6}, {0.0f, 1, 6}, {-3.0f, 1, 6}, {4, 6, 6}, {4, 7, 6}, {4, -1, 0}};
   for (const Case& c : cases) {
@@ -356,9 +337,9 @@ TEST(ShotEvaluation, TuningWithoutGravityOrSpeedRangeGivesNoCannonShot) {
     t.gravitateY = c.gravity;
     t.minCannonSpeed = c.minSpeed;
     t.maxCannonSpeed = c.maxSpeed;
-    Evaluation e(s, t);
+    Duel d([](Snapshot& s) { s.HLine(10, 0, 30); }, 5, 20, 10, t);
     WeaponTestResult result;
-    EXPECT_FALSE(e.evaluator.TestCannon(s.Character(0, 0), s.Character(1, 0), result)) << c.gravity << " " << c.maxSpeed;
+    EXPECT_FALSE(d.evaluator().TestCannon(d.me(), d.him(), result)) << c.gravity << " " << c.maxSpeed;
   }
 }
 
