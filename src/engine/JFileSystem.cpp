@@ -1,19 +1,49 @@
 #include "engine/JFileSystem.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
 char gPathBuffer[512];
+bool gPathCut = false;
+
+// Opens a regular file for binary reading and measures it; null for folders and files that
+// cannot be measured.
+std::FILE* OpenForReading(const char* path, size_t* size) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return nullptr;
+  struct stat info;
+  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  long length = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+  if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {  // a folder or an unseekable file
+    std::fclose(f);
+    return nullptr;
+  }
+  *size = static_cast<size_t>(length);
+  return f;
 }
+
+bool PathFits(const char* path) { return path && std::strlen(path) <= JFileSystem::kMaxStreamPath; }
+}  // namespace
 
 const char* GetPath(const char* file, const char* folder) {
   if (!file) file = "";
+  int wanted;
   if (folder && folder[0] != '\0')
-    std::snprintf(gPathBuffer, sizeof(gPathBuffer), "%s/%s", folder, file);
+    wanted = std::snprintf(gPathBuffer, sizeof(gPathBuffer), "%s/%s", folder, file);
   else
-    std::snprintf(gPathBuffer, sizeof(gPathBuffer), "%s", file);
+    wanted = std::snprintf(gPathBuffer, sizeof(gPathBuffer), "%s", file);
+  gPathCut = wanted < 0 || static_cast<size_t>(wanted) >= sizeof(gPathBuffer);
   return gPathBuffer;
 }
+
+bool LastPathWasCut() { return gPathCut; }
 
 JFileSystem* JFileSystem::sInstance = nullptr;
 
@@ -32,16 +62,14 @@ bool JFileSystem::HasInstance() { return sInstance != nullptr; }
 JFileSystem::~JFileSystem() { CloseFile(); }
 
 bool JFileSystem::OpenFile(const char* file, const char* folder) {
-  std::FILE* f = std::fopen(GetPath(file, folder), "rb");
+  CloseFile();  // a file left open would leak its handle
+  const char* path = GetPath(file, folder);
+  if (LastPathWasCut()) return false;
+  size_t size = 0;
+  std::FILE* f = OpenForReading(path, &size);
   if (!f) return false;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {  // a folder or an unseekable file
-    std::fclose(f);
-    return false;
-  }
   mFile = f;
-  mFileSize = static_cast<size_t>(size);
+  mFileSize = size;
   return true;
 }
 
@@ -54,4 +82,89 @@ void JFileSystem::CloseFile() {
   if (mFile) std::fclose(mFile);
   mFile = nullptr;
   mFileSize = 0;
+}
+
+bool JFileSystem::ReadWholeFile(const char* file, const char* folder, std::string* bytes) {
+  bytes->clear();
+  if (!OpenFile(file, folder)) return false;
+  const size_t size = GetFileSize();
+  if (size > kMaxWholeFile) {
+    CloseFile();
+    return false;
+  }
+  bytes->resize(size);
+  const size_t got = size ? ReadFile(&(*bytes)[0], size) : 0;
+  CloseFile();
+  if (got != size) {
+    bytes->clear();
+    return false;
+  }
+  return true;
+}
+
+void JFileSystem::GetInputStream(InputStream* stream, const char* path) {
+  if (!stream) return;
+  stream->Close();
+  if (!PathFits(path)) return;
+  size_t size = 0;
+  std::FILE* f = OpenForReading(path, &size);
+  if (!f) return;
+  stream->mFile = f;
+  stream->mSize = size;
+  stream->mPosition = 0;
+}
+
+void JFileSystem::GetOutputStream(OutputStream* stream, const char* path) {
+  if (!stream) return;
+  stream->Close();
+  if (!PathFits(path)) return;
+  stream->mPath = path;
+  stream->mTempPath = stream->mPath + ".tmp";
+  stream->mFile = std::fopen(stream->mTempPath.c_str(), "wb");
+  stream->mWritten = 0;
+  stream->mFailed = false;
+}
+
+bool JFileSystem::InputStream::Read(void* data, size_t size) {
+  if (!data) return false;
+  unsigned char* out = static_cast<unsigned char*>(data);
+  size_t got = 0;
+  if (mFile) got = std::fread(out, 1, size, mFile);
+  if (got < size) std::memset(out + got, 0, size - got);
+  mPosition += got;
+  return got == size;
+}
+
+int32_t JFileSystem::InputStream::GetInt() {
+  unsigned char b[4];
+  Read(b, sizeof(b));
+  const uint32_t u = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                     (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  int32_t v;
+  std::memcpy(&v, &u, sizeof(v));
+  return v;
+}
+
+void JFileSystem::InputStream::Close() {
+  if (mFile) std::fclose(mFile);
+  mFile = nullptr;
+  mPosition = 0;
+  mSize = 0;
+}
+
+void JFileSystem::OutputStream::Write(const void* data, size_t size) {
+  if (!mFile || (!data && size)) return;
+  if (std::fwrite(data, 1, size, mFile) != size) mFailed = true;
+  mWritten += size;
+  if (std::fflush(mFile) != 0) mFailed = true;
+}
+
+bool JFileSystem::OutputStream::Close() {
+  if (!mFile) return true;
+  bool ok = !mFailed;
+  if (std::fclose(mFile) != 0) ok = false;
+  mFile = nullptr;
+  if (ok) ok = std::rename(mTempPath.c_str(), mPath.c_str()) == 0;
+  if (!ok) std::remove(mTempPath.c_str());
+  return ok;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +51,65 @@ TEST(Atlases, AllFourParseAndEveryQuadLiesInsideItsTexture) {
     EXPECT_EQ(info.h & (info.h - 1), 0u);
     EXPECT_LE(info.w, 2048u);
     EXPECT_LE(info.h, 2048u);
+  }
+}
+
+// Packed pictures never share texels: each keeps at least its 1 px edge ring to itself, so
+// filtering at a quad's border never picks up a neighbour.
+TEST(Atlases, PackedQuadsDoNotOverlapOnTheirPages) {
+  std::vector<datatest::Quad> quads = datatest::AllAtlasQuads();
+  std::map<std::string, std::vector<const datatest::Quad*>> byPage;
+  for (const auto& q : quads)
+    if (q.texture.rfind("Img", 0) == 0) byPage[q.texture].push_back(&q);
+  EXPECT_FALSE(byPage.empty());
+  for (const auto& [page, list] : byPage) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        const datatest::Quad& a = *list[i];
+        const datatest::Quad& b = *list[j];
+        bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y || b.y + b.h + 2 <= a.y;
+        EXPECT_TRUE(apart) << page << ": " << a.name << " and " << b.name;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The quads that the fonts and particle effects look up by name exist in the atlases, on a
+// texture file that is there.
+TEST(Atlases, FontBitmapsAndParticleImagesResolve) {
+  namespace fs = std::filesystem;
+  std::map<std::string, datatest::Quad> byName;
+  for (const auto& q : datatest::AllAtlasQuads()) byName.emplace(q.name, q);
+  std::vector<std::string> wanted;
+  for (const char* folder : {"fonts", "effects"}) {
+    const fs::path dir = fs::path(BRAK_RUN_DIR) / folder;
+    if (!fs::exists(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string key = std::string(folder) == "fonts" ? "Bitmap" : "image=\"";
+      for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        size_t begin = at + key.size();
+        if (key == "Bitmap") {
+          begin = text.find_first_not_of(" =", begin);
+          wanted.push_back(text.substr(begin, text.find_first_of("\r\n", begin) - begin));
+        } else {
+          wanted.push_back(text.substr(begin, text.find('"', begin) - begin));
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(wanted.empty());
+  for (const auto& name : wanted) {
+    SCOPED_TRACE(name);
+    auto it = byName.find(name);
+    ASSERT_NE(it, byName.end());
+    datatest::PngInfo info = datatest::ReadPng(std::string(BRAK_RUN_DIR) + "/res/" + it->second.texture);
+    EXPECT_TRUE(info.ok);
   }
 }
 

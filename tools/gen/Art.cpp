@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace gen {
@@ -105,6 +106,12 @@ Canvas::~Canvas() {
 }
 
 Image Canvas::ToImage() {
+  // A drawing error (such as a degenerate transform) silently drops everything after it; stop
+  // the generator instead of shipping a half-drawn picture.
+  if (cairo_status(mCr) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "brakgen: drawing failed: %s\n", cairo_status_to_string(cairo_status(mCr)));
+    std::abort();
+  }
   cairo_surface_flush(mSurface);
   Image img(mW, mH);
   const unsigned char* data = cairo_image_surface_get_data(mSurface);
@@ -227,6 +234,15 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void TwoToneStroke(cairo_t* cr, Rgb outer, double outerWidth, Rgb inner, double innerWidth) {
+  SetColor(cr, outer);
+  cairo_set_line_width(cr, outerWidth);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, inner);
+  cairo_set_line_width(cr, innerWidth);
+  cairo_stroke(cr);
+}
 
 void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points) {
   cairo_new_sub_path(cr);
@@ -655,18 +671,10 @@ void Title(cairo_t* cr, const std::string& text, double cx, double cy, double si
 
 void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   const Rgb blue = Hex(0x2F6FC9);
-  const Rgb deep = Hex(0x1E3F7A);
   // A round emblem with a star over the name.
   double r = std::min(w * 0.24, h * 0.3);
   double ecx = x + w / 2, ecy = y + h * 0.36;
-  SolidStyle s;
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, ecx, ecy, r, r); }, pal::kButtonSecondary, s);
-  SolidStyle st;
-  st.shadowDx = 0;
-  st.shadowDy = 0;
-  st.band = false;
-  Solid(cr, [&](cairo_t* c) { StarPath(c, ecx, ecy + r * 0.05, r * 0.72, r * 0.32); }, pal::kFlag, st);
-  // Swoosh under the emblem.
+  // A swoosh behind the emblem.
   cairo_save(cr);
   cairo_move_to(cr, ecx - r * 1.7, ecy + r * 0.55);
   cairo_curve_to(cr, ecx - r * 0.8, ecy + r * 1.25, ecx + r * 0.9, ecy + r * 1.2, ecx + r * 1.8, ecy + r * 0.35);
@@ -674,6 +682,13 @@ void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   cairo_set_line_width(cr, std::max(2.0, r * 0.16));
   cairo_stroke(cr);
   cairo_restore(cr);
+  SolidStyle s;
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, ecx, ecy, r, r); }, pal::kButtonSecondary, s);
+  SolidStyle st;
+  st.shadowDx = 0;
+  st.shadowDy = 0;
+  st.band = false;
+  Solid(cr, [&](cairo_t* c) { StarPath(c, ecx, ecy + r * 0.05, r * 0.72, r * 0.32); }, pal::kFlag, st);
   double size = FitSize("Talvorine", h * 0.3, w - 6);
   LabelStyle ls;
   ls.fill = blue;
@@ -681,7 +696,52 @@ void MakerLogo(cairo_t* cr, double x, double y, double w, double h) {
   ls.outlineWidth = std::max(1.5, size * 0.1);
   ls.shadow = true;
   Label(cr, "Talvorine", x + w / 2, y + h * 0.8, size, ls);
-  (void)deep;
+}
+
+void OtherGameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h) {
+  Rgb tile = pellamor ? Hex(0xB65FD6) : Hex(0x3CC3B0);
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, x, y, w, h, std::min(w, h) * 0.18); }, tile);
+  double s = std::min(w, h);
+  double cx = x + w / 2, cy = y + h / 2;
+  SolidStyle st;
+  st.shadowDx = s * 0.02;
+  st.shadowDy = s * 0.03;
+  if (pellamor) {
+    // A cheerful pearl with a sparkle.
+    const Rgb pearl = Hex(0xFFE9F4);
+    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, cy + s * 0.03, s * 0.3, s * 0.3); }, pearl, st);
+    for (int i = -1; i <= 1; i += 2) {
+      Ellipse(cr, cx + i * s * 0.1, cy - s * 0.02, s * 0.035, s * 0.05);
+      cairo_set_source_rgb(cr, 0.25, 0.12, 0.3);
+      cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.06, s * 0.09, 0.15 * 3.14159265358979, 0.85 * 3.14159265358979);
+    cairo_set_source_rgb(cr, 0.25, 0.12, 0.3);
+    cairo_set_line_width(cr, std::max(1.2, s * 0.025));
+    cairo_stroke(cr);
+    Solid(cr, [&](cairo_t* k) { StarPath(k, cx + s * 0.26, cy - s * 0.24, s * 0.13, s * 0.05, 4); }, pal::kFlag, st);
+  } else {
+    // A swirl lollipop on its stick.
+    cairo_move_to(cr, cx, cy + s * 0.12);
+    cairo_line_to(cr, cx, cy + s * 0.42);
+    SetColor(cr, pal::kWhite);
+    cairo_set_line_width(cr, std::max(2.0, s * 0.07));
+    cairo_stroke(cr);
+    double ly = cy - s * 0.06;
+    Solid(cr, [&](cairo_t* k) { Ellipse(k, cx, ly, s * 0.27, s * 0.27); }, Hex(0xFF7FA8), st);
+    for (int i = 0; i < 60; ++i) {
+      double a = i * 0.22, rr = s * (0.02 + i * 0.0037);
+      double px = cx + rr * std::cos(a), py = ly + rr * std::sin(a);
+      if (i == 0)
+        cairo_move_to(cr, px, py);
+      else
+        cairo_line_to(cr, px, py);
+    }
+    SetColor(cr, pal::kWhite);
+    cairo_set_line_width(cr, std::max(1.5, s * 0.04));
+    cairo_stroke(cr);
+  }
 }
 
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& text, double size) {
@@ -697,6 +757,72 @@ void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::stri
   ls.fill = Hex(0x3C352D);
   ls.outlineWidth = 0;
   Label(cr, text, x + w / 2, y + (h - 4) / 2 + 0.5, FitSize(text, size, w - 6), ls);
+}
+
+// The meadow every host screen stands on: sky, clouds, two rows of hills and the ground.
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed) {
+  SkyGradient(cr, w, groundY, pal::kSkyTop, pal::kSkyHorizon);
+  Rng rng(seed);
+  for (int i = 0; i < 5; ++i) {
+    Cloud(cr, rng.Uniform(0.05, 0.95) * w, rng.Uniform(0.1, 0.42) * groundY, rng.Uniform(22, 40));
+  }
+  Hills(cr, w, h, groundY - 18, 46, 1.3, 0.6 + seed * 0.1, pal::kHillFar);
+  Hills(cr, w, h, groundY + 6, 26, 2.1, 2.0 + seed * 0.2, pal::kHillNear);
+  Hills(cr, w, h, groundY + 30, 8, 3.0, 1.0, pal::kGround);
+  // Grass tufts along the front.
+  cairo_save(cr);
+  for (int i = 0; i < static_cast<int>(w / 18); ++i) {
+    double gx = i * 18 + rng.Uniform(0, 10), gy = groundY + 34 + rng.Uniform(0, h - groundY - 40);
+    cairo_move_to(cr, gx - 3, gy);
+    cairo_line_to(cr, gx - 1, gy - 5);
+    cairo_line_to(cr, gx + 1, gy);
+    cairo_line_to(cr, gx + 3, gy - 4);
+    cairo_line_to(cr, gx + 4, gy);
+    SetColor(cr, Light(pal::kGround), 0.55);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A pile of stone bricks (cols x rows of cell px cells) with its bottom-left at (x, bottomY).
+void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed) {
+  for (int r = 0; r < rows; ++r) {
+    int n = cols - (r > 0 ? r / 2 : 0);
+    double off = (cols - n) * cell / 2;
+    for (int c = 0; c < n; ++c) {
+      Rgb tone = pal::kStone[(c + r + seed) % 4];
+      StoneBrick(cr, x + off + c * cell, bottomY - (r + 1) * cell, cell, cell, tone, seed * 31 + r * 7 + c);
+    }
+  }
+}
+
+// A flying shell with its trail, for a bit of action.
+void Shell(cairo_t* cr, double x0, double y0, double x1, double y1, double peak) {
+  cairo_save(cr);
+  double mx = (x0 + x1) / 2, my = std::min(y0, y1) - peak;
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x0 + (mx - x0) * 0.6, my, x1 - (x1 - mx) * 0.6, my, x1, y1);
+  double dash[2] = {4, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  SolidStyle s;
+  s.shadowDx = 0;
+  s.shadowDy = 0;
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, x1, y1, 6, 6); }, Hex(0x4A4F57), s);
+}
+
+void Burst(cairo_t* cr, double cx, double cy, double r) {
+  SolidStyle s;
+  s.shadowDx = 0;
+  s.shadowDy = 0;
+  s.band = false;
+  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r, r * 0.62, 9); }, pal::kFireOuter, s);
+  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r * 0.72, r * 0.45, 9); }, pal::kFireMid, s);
+  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, r * 0.36, r * 0.36); }, pal::kFireCore, s);
 }
 
 }  // namespace gen

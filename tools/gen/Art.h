@@ -83,6 +83,8 @@ using PathFn = std::function<void(cairo_t*)>;
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Strokes the current path twice: a wide dark line, then a narrower light one over it.
+void TwoToneStroke(cairo_t* cr, Rgb outer, double outerWidth, Rgb inner, double innerWidth);
 
 // --- The solid-object look -------------------------------------------------------------------
 struct SolidStyle {
@@ -139,6 +141,14 @@ void SteelBrick(cairo_t* cr, double x, double y, double w, double h);
 // in pixels, looking left or right.
 void Creature(cairo_t* cr, double cx, double feetY, double height, Rgb body, Rgb light, bool faceLeft,
               double armRaise = 0.0);
+// A sunny meadow: sky, clouds, two rows of hills and the ground from groundY down.
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed);
+// A pile of stone bricks (cols x rows cells of cell px) with its bottom-left at (x, bottomY).
+void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed);
+// A flying shell at (x1, y1) with a dashed trail from (x0, y0) arching peak px above.
+void Shell(cairo_t* cr, double x0, double y0, double x1, double y1, double peak);
+// A cartoon blast centred at (cx, cy).
+void Burst(cairo_t* cr, double cx, double cy, double r);
 // Star shape (5 points) centred at (cx, cy).
 void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points = 5);
 
@@ -147,6 +157,8 @@ void StarPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, i
 void Title(cairo_t* cr, const std::string& text, double cx, double cy, double size);
 // The maker's logo ("Talvorine") filling (x, y, w, h).
 void MakerLogo(cairo_t* cr, double x, double y, double w, double h);
+// The icon of one of the maker's other games (Pellamor or Gumbletwirl) filling (x, y, w, h).
+void OtherGameIcon(cairo_t* cr, bool pellamor, double x, double y, double w, double h);
 // A keyboard key cap with a short text (or a symbol) in (x, y, w, h).
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& text, double size = 11);
 

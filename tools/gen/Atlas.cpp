@@ -247,6 +247,26 @@ bool PackImages(const std::vector<const Image*>& images, const std::vector<std::
   return true;
 }
 
+bool WriteSheetTexture(const Context& ctx, const std::string& textureFile, const std::vector<AtlasImage>& frames,
+                       std::vector<Placement>& places, int maxSide) {
+  std::vector<const Image*> images;
+  std::vector<std::string> names;
+  bool ok = true;
+  for (const auto& f : frames) {
+    images.push_back(&f.image);
+    names.push_back(f.name);
+    ok = ClaimName(f.name, textureFile) && ok;
+  }
+  std::vector<PageSize> pages;
+  if (!PackImages(images, names, maxSide, places, pages) || pages.size() > 1) {
+    std::fprintf(stderr, "brakgen: %s: the frames do not fit on one %d x %d page\n", textureFile.c_str(), maxSide,
+                 maxSide);
+    return false;
+  }
+  PageSize size = pages.empty() ? PageSize{1, 1} : pages[0];
+  return WritePng(ctx, "res/" + textureFile, ComposePage(images, places, 0, size)) && ok;
+}
+
 Image ComposePage(const std::vector<const Image*>& images, const std::vector<Placement>& placements, int page,
                   PageSize size) {
   Image out(size.w, size.h);

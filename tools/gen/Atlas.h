@@ -20,7 +20,15 @@
 // manager keeps the first rectangle of a name). The atlas step claims its names with ClaimName;
 // a sprite-sheet writer must claim its frame-quad names too, and fails on a clash.
 //
-// Sprite sheets with their own texture can use PackImages/ComposePage directly.
+// Sprite sheets with their own texture ("character01_03.nsc" + its PNG): WriteSheetTexture packs
+// the frames onto one power-of-two page, writes it into "res", claims the frame names and gives
+// each frame's place for the sheet's text:
+//   std::vector<gen::AtlasImage> frames = ...;          // name + image (+ hot spot for the text)
+//   std::vector<gen::Placement> at;
+//   if (!gen::WriteSheetTexture(ctx, "character01_03.png", frames, at)) return false;
+//   // frame i lies at (at[i].x, at[i].y, frames[i].image.w, frames[i].image.h)
+// A sheet that cuts from an atlas quad ("target.nsc") contributes that one picture with
+// BRAKGEN_ATLAS and claims its frame names with ClaimName.
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +83,10 @@ bool PackImages(const std::vector<const Image*>& images, const std::vector<std::
 Image ComposePage(const std::vector<const Image*>& images, const std::vector<Placement>& placements, int page,
                   PageSize size);
 
+// Packs frames onto a single page of at most maxSide, writes it as res/<textureFile> and claims
+// every frame name for that texture; false (and a message) when they do not fit or a name clashes.
+bool WriteSheetTexture(const Context& ctx, const std::string& textureFile, const std::vector<AtlasImage>& frames,
+                       std::vector<Placement>& places, int maxSide = 2048);
 // Records that a quad name is used by owner; false (and a message) if it is already taken.
 bool ClaimName(const std::string& name, const std::string& owner);
 // XML text with the five special characters escaped.

@@ -8,120 +8,8 @@
 namespace gen {
 namespace {
 
-// The meadow every host screen stands on: sky, clouds, two rows of hills and the ground.
-void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed) {
-  SkyGradient(cr, w, groundY, pal::kSkyTop, pal::kSkyHorizon);
-  Rng rng(seed);
-  for (int i = 0; i < 5; ++i) {
-    Cloud(cr, rng.Uniform(0.05, 0.95) * w, rng.Uniform(0.1, 0.42) * groundY, rng.Uniform(22, 40));
-  }
-  Hills(cr, w, h, groundY - 18, 46, 1.3, 0.6 + seed * 0.1, pal::kHillFar);
-  Hills(cr, w, h, groundY + 6, 26, 2.1, 2.0 + seed * 0.2, pal::kHillNear);
-  Hills(cr, w, h, groundY + 30, 8, 3.0, 1.0, pal::kGround);
-  // Grass tufts along the front.
-  cairo_save(cr);
-  for (int i = 0; i < static_cast<int>(w / 18); ++i) {
-    double gx = i * 18 + rng.Uniform(0, 10), gy = groundY + 34 + rng.Uniform(0, h - groundY - 40);
-    cairo_move_to(cr, gx - 3, gy);
-    cairo_line_to(cr, gx - 1, gy - 5);
-    cairo_line_to(cr, gx + 1, gy);
-    cairo_line_to(cr, gx + 3, gy - 4);
-    cairo_line_to(cr, gx + 4, gy);
-    SetColor(cr, Light(pal::kGround), 0.55);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-}
-
-// A pile of stone bricks (cols x rows of cell px cells) with its bottom-left at (x, bottomY).
-void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed) {
-  for (int r = 0; r < rows; ++r) {
-    int n = cols - (r > 0 ? r / 2 : 0);
-    double off = (cols - n) * cell / 2;
-    for (int c = 0; c < n; ++c) {
-      Rgb tone = pal::kStone[(c + r + seed) % 4];
-      StoneBrick(cr, x + off + c * cell, bottomY - (r + 1) * cell, cell, cell, tone, seed * 31 + r * 7 + c);
-    }
-  }
-}
-
-// A flying shell with its trail, for a bit of action.
-void Shell(cairo_t* cr, double x0, double y0, double x1, double y1, double peak) {
-  cairo_save(cr);
-  double mx = (x0 + x1) / 2, my = std::min(y0, y1) - peak;
-  cairo_move_to(cr, x0, y0);
-  cairo_curve_to(cr, x0 + (mx - x0) * 0.6, my, x1 - (x1 - mx) * 0.6, my, x1, y1);
-  double dash[2] = {4, 5};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  SolidStyle s;
-  s.shadowDx = 0;
-  s.shadowDy = 0;
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, x1, y1, 6, 6); }, Hex(0x4A4F57), s);
-}
-
-void Burst(cairo_t* cr, double cx, double cy, double r) {
-  SolidStyle s;
-  s.shadowDx = 0;
-  s.shadowDy = 0;
-  s.band = false;
-  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r, r * 0.62, 9); }, pal::kFireOuter, s);
-  Solid(cr, [&](cairo_t* c) { StarPath(c, cx, cy, r * 0.72, r * 0.45, 9); }, pal::kFireMid, s);
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, r * 0.36, r * 0.36); }, pal::kFireCore, s);
-}
-
 void DrawButton(cairo_t* cr, const HostRect& r, Rgb fill, const char* label) {
   Button(cr, r.x, r.y, r.w, r.h, fill, label);
-}
-
-// The other games' icons: little app tiles with their own motif.
-void PellamorIcon(cairo_t* cr, const HostRect& r) {
-  Solid(cr, [&](cairo_t* c) { RoundRect(c, r.x + 1, r.y + 1, r.w - 4, r.h - 4, 11); }, Hex(0xB65FD6));
-  double cx = r.x + (r.w - 2) / 2, cy = r.y + (r.h - 2) / 2 + 2;
-  SolidStyle s;
-  s.shadowDx = 1;
-  s.shadowDy = 1.5;
-  // A bouncing pearl with a sparkle.
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, 15, 15); }, Hex(0xFFE9F4), s);
-  Solid(cr, [&](cairo_t* c) { StarPath(c, cx + 12, cy - 14, 7, 2.5, 4); }, pal::kFlag, s);
-  LabelStyle ls;
-  ls.fill = Hex(0x7A2E99);
-  ls.outlineWidth = 0;
-  Label(cr, "P", cx, cy + 1, 17, ls);
-}
-
-void GumbletwirlIcon(cairo_t* cr, const HostRect& r) {
-  Solid(cr, [&](cairo_t* c) { RoundRect(c, r.x + 1, r.y + 1, r.w - 4, r.h - 4, 11); }, Hex(0x3CC3B0));
-  double cx = r.x + (r.w - 2) / 2, cy = r.y + (r.h - 2) / 2 - 3;
-  // A swirl lollipop.
-  cairo_save(cr);
-  cairo_move_to(cr, cx, cy + 10);
-  cairo_line_to(cr, cx, cy + 24);
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  SolidStyle s;
-  s.shadowDx = 1;
-  s.shadowDy = 1.5;
-  Solid(cr, [&](cairo_t* c) { Ellipse(c, cx, cy, 15, 15); }, Hex(0xFF7FA8), s);
-  cairo_save(cr);
-  for (int i = 0; i < 60; ++i) {
-    double a = i * 0.22, rr = 1.5 + i * 0.21;
-    double px = cx + rr * std::cos(a), py = cy + rr * std::sin(a);
-    if (i == 0)
-      cairo_move_to(cr, px, py);
-    else
-      cairo_line_to(cr, px, py);
-  }
-  SetColor(cr, pal::kWhite);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void LogoPlate(cairo_t* cr, const HostRect& r) {
@@ -173,7 +61,7 @@ bool EndScreen(const Context& ctx) {
   Creature(cr, 70, 318, 54, pal::kTeam1, pal::kTeam1Light, false, 1.0);
   Creature(cr, 130, 320, 54, pal::kTeam2, pal::kTeam2Light, true, 1.0);
   Title(cr, "BRAKMOLEN", 332, 56, 58);
-  Panel(cr, 150, 96, 380, 122, 14);
+  Panel(cr, 150, 96, 380, 100, 14);
   LabelStyle ink;
   ink.fill = pal::kInk;
   ink.outlineWidth = 0;
@@ -182,11 +70,16 @@ bool EndScreen(const Context& ctx) {
   small.bold = false;
   Label(cr, "SEE YOU SOON ON THE", 340, 154, 13, small);
   Label(cr, "BRICK BATTLEFIELD!", 340, 174, 13, small);
-  Label(cr, "MORE FROM TALVORINE:", 340, 198, 12, ink);
+  LabelStyle more;
+  more.outline = Hex(0x2F6FC9);
+  more.shadow = true;
+  Label(cr, "MORE FROM TALVORINE", 279, 284, 11, more);
   LogoPlate(cr, kEndHome);
   DrawButton(cr, kEndFullVersion, pal::kButtonSecondary, "FULL VERSION");
-  PellamorIcon(cr, kEndPellamor);
-  GumbletwirlIcon(cr, kEndGumbletwirl);
+  for (bool pellamor : {true, false}) {
+    const HostRect& r = pellamor ? kEndPellamor : kEndGumbletwirl;
+    OtherGameIcon(cr, pellamor, r.x + 1, r.y + 1, r.w - 4, r.h - 4);
+  }
   DrawButton(cr, kEndMoreGames, pal::kButtonPrimary, "MORE GAMES");
   return WritePng(ctx, "pc_demo_04.png", c.ToImage());
 }

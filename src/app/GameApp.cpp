@@ -1,0 +1,151 @@
+#include "app/GameApp.h"
+
+#include "app/GameStateLoading.h"
+#include "app/GameStateLogo.h"
+#include "engine/JFileSystem.h"
+#include "engine/JParticleSystem.h"
+#include "engine/JRenderer.h"
+#include "engine/JResourceManager.h"
+#include "engine/JSoundSystem.h"
+#include "menus/GameStateMenuMain.h"
+#include "ui/ViewBase.h"
+
+namespace {
+
+// The engine singletons go in this order, each only if it exists.
+void DestroyEngineSingletons() {
+  if (JRenderer::HasInstance()) JRenderer::Destroy();
+  if (JResourceManager::HasInstance()) JResourceManager::Destroy();  // after RemoveAll
+  if (JParticleSystem::HasInstance()) JParticleSystem::Destroy();
+  if (JFileSystem::HasInstance()) JFileSystem::Destroy();
+  if (JSoundSystem::HasInstance()) {
+    JSoundSystem::GetInstance()->DestroySoundSystem();
+    JSoundSystem::Destroy();
+  }
+}
+
+void StopSound() {
+  if (JSoundSystem::HasInstance()) {
+    JSoundSystem::GetInstance()->DestroySoundSystem();
+    JSoundSystem::Destroy();
+  }
+  // The sound table is marked unloaded here once the sound manager has joined the game.
+}
+
+void RestartSound() {
+  JSoundSystem::GetInstance();
+  // SoundManager::LoadSounds runs here once the sound manager has joined the game.
+}
+
+// The shutdown save of a match on the menu state's stack: a local match (arcade, computer
+// against computer, one player against the computer, two players on one machine) that has no
+// result yet is written to the saved-match file; any other match is told that the program
+// leaves it, which scores a running network match as disconnected. The match itself has not
+// joined the game yet, so there is nothing to save.
+void SaveOrLeaveMatch(ViewBase* match) { (void)match; }
+
+}  // namespace
+
+GameApp::GameApp() {}
+
+GameApp::~GameApp() { Destroy(); }
+
+GameState* GameApp::State(GAME_STATE state) const {
+  if (state < 0 || state >= kGameStateCount) return nullptr;
+  return mGameStates[state];
+}
+
+void GameApp::Create() {
+  JRenderer::GetInstance();
+
+  GameState* logo = new GameStateLogo();
+  logo->Create();
+  logo->mApp = this;
+  mGameStates[kGameStateLogo] = logo;
+
+  GameState* loading = new GameStateLoading();
+  loading->mApp = this;
+  mGameStates[kGameStateLoading] = loading;
+
+  // The menu state never changes state, so it has no owner.
+  mGameStates[kGameStateMenuMain] = new GameStateMenuMain();
+
+  mCurrentState = logo;
+}
+
+void GameApp::Start() {
+  if (mCurrentState) mCurrentState->Start();
+}
+
+void GameApp::Update(float dt) {
+  if (!mPaused && mCurrentState) mCurrentState->Update(dt);
+}
+
+void GameApp::Render() {
+  if (mCurrentState) mCurrentState->Render();
+}
+
+void GameApp::MouseDown(JTouch* touch) {
+  if (mCurrentState) mCurrentState->MouseDown(touch);
+}
+
+void GameApp::MouseUp(JTouch* touch) {
+  if (mCurrentState) mCurrentState->MouseUp(touch);
+}
+
+void GameApp::MouseDragged(JTouch* touch) {
+  if (mCurrentState) mCurrentState->MouseMove(touch);
+}
+
+void GameApp::AccelerationUpdate(float x, float y, float z) {
+  if (mCurrentState) mCurrentState->AccelerationUpdate(x, y, z);
+}
+
+void GameApp::ChangeState(GAME_STATE state) {
+  if (mCurrentState) {
+    mCurrentState->End();
+    // The chain only ever moves on by one: whatever is asked for, the next state is created.
+    if (mCurrentState == mGameStates[kGameStateLogo]) {
+      mGameStates[kGameStateLogo]->Destroy();
+      if (mGameStates[kGameStateLoading]) mGameStates[kGameStateLoading]->Create();
+    } else if (mCurrentState == mGameStates[kGameStateLoading]) {
+      mGameStates[kGameStateLoading]->Destroy();
+      if (mGameStates[kGameStateMenuMain]) mGameStates[kGameStateMenuMain]->Create();
+    }
+  }
+  GameState* next = State(state);
+  if (next) {
+    mCurrentState = next;
+    mCurrentState->Start();
+  }
+}
+
+void GameApp::End() {
+  GameState* menu = mGameStates[kGameStateMenuMain];
+  if (!mCurrentState || mCurrentState != menu) return;
+  ViewBase* match = static_cast<GameStateMenuMain*>(menu)->GetGamePlayView();
+  if (match) SaveOrLeaveMatch(match);
+}
+
+void GameApp::Pause() {
+  mPaused = true;
+  if (mCurrentState && mCurrentState == mGameStates[kGameStateMenuMain]) mCurrentState->Pause();
+  StopSound();
+}
+
+void GameApp::Resume() {
+  RestartSound();
+  mPaused = false;
+  if (mCurrentState && mCurrentState == mGameStates[kGameStateMenuMain]) mCurrentState->Resume();
+}
+
+void GameApp::Destroy() {
+  for (GameState*& state : mGameStates) {
+    if (!state) continue;
+    state->Destroy();
+    delete state;
+    state = nullptr;
+  }
+  mCurrentState = nullptr;
+  DestroyEngineSingletons();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The pictures of the three host screens and the composition of each frame: the game draws its
+// 480 x 320 picture, which is captured into a texture and shown inside the play-screen frame.
+#include "engine/JTypes.h"
+#include "host/HostController.h"
+
+class JTexture;
+class JQuad;
+
+class HostScreens {
+ public:
+  enum Picture { kStartPicture = 0, kEndPicture = 1, kFramePicture = 2, kPictureCount = 3 };
+  static const char* const kPictureFiles[kPictureCount];  // in the working directory itself
+
+  HostScreens() {}
+  ~HostScreens() { Release(); }
+  HostScreens(const HostScreens&) = delete;
+  HostScreens& operator=(const HostScreens&) = delete;
+
+  // The 512 x 512 capture texture and its 480 x 320 quad; needs a current GL context.
+  void CreateCapture();
+  // The three pictures; one that cannot be loaded stays null and is not drawn.
+  void LoadPictures();
+  // Free the capture texture or the pictures with their quads; need the GL context current.
+  void ReleaseCapture();
+  void ReleasePictures();
+  void Release() {
+    ReleaseCapture();
+    ReleasePictures();
+  }
+
+  // Draws one frame of the given screen (the game's Render only while playing). Does not swap.
+  void Draw(JApp* game, HostScreen screen);
+
+  JTexture* CaptureTexture() const { return mTexBuffer; }
+  JQuad* PictureQuad(Picture p) const { return mQuads[p]; }
+
+ private:
+  JTexture* mTexBuffer = nullptr;
+  JQuad* mQuadBuffer = nullptr;
+  JTexture* mTextures[kPictureCount] = {nullptr, nullptr, nullptr};
+  JQuad* mQuads[kPictureCount] = {nullptr, nullptr, nullptr};
+};

@@ -1,0 +1,249 @@
+#include "host/SdlHost.h"
+
+#include "engine/JRenderer.h"
+#include "engine/Platform.h"
+#include "host/HostSettings.h"
+
+namespace {
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 450;
+}  // namespace
+
+HostKey HostKeyFromSdl(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_LEFT:
+    case SDLK_a:
+      return HostKey::kWalkLeft;
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return HostKey::kWalkRight;
+    case SDLK_UP:
+    case SDLK_w:
+      return HostKey::kJump;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      return HostKey::kFire;
+    case SDLK_ESCAPE:
+      return HostKey::kEscape;
+    default:
+      return HostKey::kOther;
+  }
+}
+
+void DispatchSdlEvent(HostController& controller, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        controller.LeftButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      controller.MouseMove(event.motion.x, event.motion.y);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      controller.Key(HostKeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) controller.CloseRequested();
+      break;
+    case SDL_QUIT:
+      // A quit from the system (a signal, the session ending) ends the program like the
+      // window going away, so the shutdown save still runs.
+      controller.Destroy();
+      break;
+    default:
+      break;
+  }
+}
+
+MessageBoxService::Answer SdlMessageBoxes::AskYesNo(const char* text, const char* caption) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  SDL_MessageBoxData data{};
+  data.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  data.window = mWindow;
+  data.title = caption;
+  data.message = text;
+  data.numbuttons = 2;
+  data.buttons = buttons;
+  int id = -1;
+  if (SDL_ShowMessageBox(&data, &id) != 0) return kFailed;
+  return id == 0 ? kNo : kYes;
+}
+
+void SdlMessageBoxes::ShowError(const char* text, bool ownedByWindow) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Error", text, ownedByWindow ? mWindow : nullptr);
+}
+
+void SdlLinkOpener::Open(const char* url) {
+  // Starts the desktop's opener with the address as one argument, no shell; a failure to find
+  // a browser is not reported.
+  SDL_OpenURL(url);
+}
+
+void SdlCursors::Load() {
+  if (!mHand) mHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+void SdlCursors::Free() {
+  Restore();
+  if (mHand) SDL_FreeCursor(mHand);
+  mHand = nullptr;
+}
+
+void SdlCursors::SetHand() {
+  if (!mHand) return;
+  mPrevious = SDL_GetCursor();
+  SDL_SetCursor(mHand);
+}
+
+void SdlCursors::Restore() {
+  if (mPrevious) SDL_SetCursor(mPrevious);
+  mPrevious = nullptr;
+}
+
+void SdlWindowSizer::SetClientSize(int width, int height) {
+  if (mWindow) SDL_SetWindowSize(mWindow, width, height);
+}
+
+uint32_t TickClock::Now() { return GetTickCount(); }
+
+namespace {
+HostController::Services MakeServices(MessageBoxService* boxes, CursorService* cursor, HostWindow* window,
+                                      Clock* clock) {
+  HostController::Services s;
+  s.boxes = boxes;
+  s.cursor = cursor;
+  s.window = window;
+  s.clock = clock;
+  s.ticksForDebug = TicksForDebugSetting;
+  return s;
+}
+}  // namespace
+
+SdlHost::SdlHost(Options options)
+    : mOptions(std::move(options)),
+      mBoxes(mOptions.boxes ? mOptions.boxes : &mSdlBoxes),
+      mController(MakeServices(mBoxes, &mCursors, &mSizer, &mClock)) {}
+
+SdlHost::~SdlHost() { Shutdown(); }
+
+int SdlHost::Run() {
+  if (Start()) Loop();
+  Shutdown();
+  return 0;
+}
+
+void SdlHost::Fail(const char* text, bool ownedByWindow) { mBoxes->ShowError(text, ownedByWindow); }
+
+bool SdlHost::Start() {
+  mPreviousLinks = SetLinkOpener(mOptions.links ? mOptions.links : &mSdlLinks);
+  mLinksInstalled = true;
+
+  // EGL under X11 as well, an OpenGL ES 1.1 context, and a close click that arrives as a close
+  // request instead of quitting.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    Fail("eglInitialize() failed.", false);
+    return false;
+  }
+  mSdlStarted = true;
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    Fail("eglInitialize() failed.", false);
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, 32);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  mWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowWidth,
+                             kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!mWindow) {
+    Fail("eglChooseConfig() failed.", false);
+    return false;
+  }
+  mSdlBoxes.SetWindow(mWindow);
+  mSizer.SetWindow(mWindow);
+  mContext = SDL_GL_CreateContext(mWindow);
+  if (!mContext || SDL_GL_MakeCurrent(mWindow, mContext) != 0) {
+    Fail("TestEGLError", true);
+    return false;
+  }
+  // The frame rate is capped by the loop's own clock test alone, never by the display.
+  SDL_GL_SetSwapInterval(0);
+
+  JRenderer::GetInstance()->Enable2D();
+  mScreens.CreateCapture();
+  mScreens.LoadPictures();
+
+  if (mOptions.makeGame) mGame = mOptions.makeGame();
+  mController.SetGame(mGame.app, mGame.end);
+
+  mCursors.Load();
+  mController.InitStartButtons();
+  SDL_ShowWindow(mWindow);
+  mController.StartClock();
+  return true;
+}
+
+void SdlHost::Loop() {
+  SDL_Event event;
+  while (!mController.Finished()) {
+    while (!mController.Finished() && SDL_PollEvent(&event)) DispatchSdlEvent(mController, event);
+    if (mController.Finished()) break;
+    float dt = 0.0f;
+    if (!mController.FrameDue(&dt)) {
+      // Sleep until the next frame is due; an event wakes the loop earlier.
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(mController.MsUntilFrameDue()));
+      continue;
+    }
+    mController.UpdateGame(dt);
+    mScreens.Draw(mGame.app, mController.Screen());
+    SDL_GL_SwapWindow(mWindow);
+  }
+}
+
+void SdlHost::Shutdown() {
+  // Every texture goes while the GL context is still current; the context and the window go last.
+  if (mContext) SDL_GL_MakeCurrent(mWindow, mContext);
+  mScreens.ReleaseCapture();
+  mController.SetGame(nullptr, nullptr);
+  delete mGame.app;  // its Destroy deletes the states and the engine singletons
+  mGame = HostGame();
+  mScreens.ReleasePictures();
+  if (JRenderer::HasInstance()) JRenderer::Destroy();
+  mCursors.Free();
+  if (mContext) {
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+    SDL_GL_DeleteContext(mContext);
+    mContext = nullptr;
+  }
+  if (mWindow) {
+    SDL_DestroyWindow(mWindow);
+    mWindow = nullptr;
+  }
+  mSdlBoxes.SetWindow(nullptr);
+  mSizer.SetWindow(nullptr);
+  if (mSdlStarted) {
+    SDL_Quit();
+    mSdlStarted = false;
+  }
+  if (mLinksInstalled) {
+    SetLinkOpener(mPreviousLinks);
+    mPreviousLinks = nullptr;
+    mLinksInstalled = false;
+  }
+}

@@ -1,0 +1,18 @@
+// Brakmolen: the program's entry. Runs in the run folder, where the game's data lies.
+#include "app/GameApp.h"
+#include "host/SdlHost.h"
+
+int main() {
+  SdlHost::Options options;
+  options.makeGame = [] {
+    GameApp* game = new GameApp();
+    game->Create();
+    game->Start();
+    HostGame held;
+    held.app = game;
+    held.end = [game] { game->End(); };
+    return held;
+  };
+  SdlHost host(std::move(options));
+  return host.Run();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The one place where the screens reach the engine and the game's shared managers: atlas
+// pictures, the temporary-picture cache, the three screen fonts, drawing and sound. The game
+// installs the engine-backed services at start-up; tests install a recording fake.
+class JQuad;
+class hgeFont;
+
+enum FontAlign { kFontAlignLeft = 0, kFontAlignRight = 1, kFontAlignCenter = 2 };
+
+class ViewServices {
+ public:
+  virtual ~ViewServices() {}
+
+  // An atlas picture by name, null when the atlases have none.
+  virtual JQuad* GetQuad(const char* name) = 0;
+  // A whole picture file through the temporary-picture cache (folder "res", or its subfolder),
+  // null when it cannot be cached.
+  virtual JQuad* CreateTempQuad(const char* file, const char* subfolder) = 0;
+  // Empties the cache (deleting its quads) and sets its limit.
+  virtual void ClearTempQuads(int limit) = 0;
+  // Counts the emptyings of the cache, so that holders of cached quads can tell that theirs are
+  // gone even when the cache has been refilled since.
+  virtual unsigned TempQuadGeneration() = 0;
+
+  virtual hgeFont* CreateFont(const char* file, const char* folder) = 0;
+  virtual void DeleteFont(hgeFont* font) = 0;
+  virtual void DrawText(hgeFont* font, float x, float y, int align, const char* text) = 0;
+
+  // The 480 x 320 view.
+  virtual void Enable2D() = 0;
+  virtual void Flush() = 0;
+  // Draws a quad at (x, y), angle 0, scale 1.
+  virtual void DrawQuad(JQuad* quad, float x, float y) = 0;
+  // Draws a quad centred on (x, y), whatever its own hot spot, which it puts back after.
+  virtual void DrawQuadCentred(JQuad* quad, float x, float y) = 0;
+  // Fills a rectangle in the given colour; the colour is opaque white again afterwards.
+  virtual void FillRect(int x, int y, int width, int height, float r, float g, float b, float a) = 0;
+  // Additive blending (source alpha, one) on, or the normal blend back.
+  virtual void SetAdditiveBlend(bool additive) = 0;
+
+  // Plays a sound effect of the sound table, or a tune (when sound or music is on).
+  virtual void PlayGameSound(int sound) = 0;
+  virtual void PlayMusic(int music, bool looping) = 0;
+  // Plays the remembered tune again with its looping (after the program was paused).
+  virtual void ResumeMusic() {}
+  // The volumes of effects and music, 0 to 100.
+  virtual float GetSoundVolumn() { return 50.0f; }
+  virtual void SetSoundVolumn(float) {}
+  virtual float GetMusicVolumn() { return 50.0f; }
+  virtual void SetMusicVolumn(float) {}
+  // Lets go of the game's pictures when the menus end.
+  virtual void ReleaseGameResources() {}
+};
+
+// The services in use; never null (a silent stand-in until the game installs its own).
+ViewServices* GetViewServices();
+// Installs services (not owned); null puts the stand-in back.
+void SetViewServices(ViewServices* services);
+
+// The button click of the sound table.
+constexpr int kSoundButtonClick = 65;
