@@ -1,6 +1,7 @@
 #include "ai/AIHelpers.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -54,6 +55,8 @@ void AIBrickHelper::CalculateBorder() {
 }
 
 int AIBrickHelper::LookUpInside(int64_t col, int64_t row) const {
+  // Brick cells are 32-bit; the area's margins may reach past that range.
+  if (col < INT32_MIN || col > INT32_MAX || row < INT32_MIN || row > INT32_MAX) return kAICellEmpty;
   if (mUseCellIndex) {
     const auto found = mCells.find(CellKey(col, row));
     return found == mCells.end() ? kAICellEmpty : found->second;

@@ -96,6 +96,9 @@ TEST(AIBrickHelper, BricksAtTheEndsOfTheIntegerRangeAreFound) {
     EXPECT_EQ(helper.GetBrickTypeByColRow(2147483647, 2147483647), 4);
     EXPECT_EQ(helper.GetBrickTypeByColRow(-2147483647 - 1, -2147483647 - 1), 6);
     EXPECT_EQ(helper.GetBrickTypeByColRow(0, 0), kAICellEmpty);
+    // The margins past the integer range hold nothing (and do not wrap onto the far end).
+    EXPECT_EQ(helper.GetBrickTypeByColRow(int64_t{2147483648}, int64_t{2147483648}), kAICellEmpty);
+    EXPECT_EQ(helper.GetBrickTypeByColRow(-int64_t{2147483649}, -int64_t{2147483649}), kAICellEmpty);
   }
 }
 
