@@ -49,22 +49,33 @@ bool Parameter::FindAndGetParameter(const TiXmlHandle& root, const char* key, fl
   return ReadLeadingFloat(element->Attribute("value"), value);
 }
 
-bool Parameter::InitParameters(const char* fileName, const char* directory) {
+bool Parameter::ReadTuningFile(const char* fileName, const char* directory, const TuningApply& apply) {
   std::string text;
   const FileReadResult read = ReadTextFile(fileName, directory, text);
   if (read == FileReadResult::kCannotOpen) return false;
-  if (read == FileReadResult::kOk) ParseParameters(text.c_str());
+  if (read == FileReadResult::kOk) ParseTuningText(text.c_str(), apply);
   return true;
 }
 
-void Parameter::ParseParameters(const char* text) {
+void Parameter::ParseTuningText(const char* text, const TuningApply& apply) {
   TiXmlDocument document;
   document.Parse(text);
   // A damaged file is not taken in part: TinyXML keeps what it read before the error.
   if (document.Error()) return;
   TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("parameters");
   if (!root.ToElement()) return;
+  apply(root);
+}
 
+bool Parameter::InitParameters(const char* fileName, const char* directory) {
+  return ReadTuningFile(fileName, directory, [this](const TiXmlHandle& root) { ApplyKeys(root); });
+}
+
+void Parameter::ParseParameters(const char* text) {
+  ParseTuningText(text, [this](const TiXmlHandle& root) { ApplyKeys(root); });
+}
+
+void Parameter::ApplyKeys(const TiXmlHandle& root) {
   for (const Key& key : kKeys) {
     float value = 0.0f;
     if (FindAndGetParameter(root, key.name, value)) this->*key.field = value;

@@ -15,6 +15,7 @@
 //
 // which reads the final value on first use and keeps it from then on.
 #include <cstddef>
+#include <functional>
 
 class TiXmlHandle;
 
@@ -173,6 +174,14 @@ class Parameter {
   // Applies the keys of a tuning file's text; damaged text changes nothing.
   void ParseParameters(const char* text);
 
+  // The reader shared by every tuning file ("parameters.xml", "parameters_ai.xml"): root
+  // "parameters" with one child element per key. apply is called with that root when the text is
+  // whole and has it; damaged text, or text without the root, calls nothing. ReadTuningFile is
+  // false only when the file cannot be opened; a file over the size limit applies nothing.
+  using TuningApply = std::function<void(const TiXmlHandle& root)>;
+  static bool ReadTuningFile(const char* fileName, const char* directory, const TuningApply& apply);
+  static void ParseTuningText(const char* text, const TuningApply& apply);
+
   // True when the root holds a child element named exactly like the key whose attribute
   // "value" starts with a finite number; the number goes to value. Only the first element of
   // that name counts. Otherwise value is left alone.
@@ -198,4 +207,7 @@ class Parameter {
 #define BRAK_PARAMETER_FIELD(name, value) float name;
   BRAK_PARAMETER_TABLE(BRAK_PARAMETER_FIELD)
 #undef BRAK_PARAMETER_FIELD
+
+ private:
+  void ApplyKeys(const TiXmlHandle& root);
 };

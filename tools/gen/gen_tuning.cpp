@@ -7,6 +7,7 @@
 
 #include "Gen.h"
 #include "PlaygroundNames.h"
+#include "ai/ParameterAI.h"
 #include "app/Parameter.h"
 
 namespace gen {
@@ -52,20 +53,9 @@ std::vector<std::pair<std::string, std::string>> GameTuning() {
 // The computer opponent's tuning, in its field order.
 std::vector<std::pair<std::string, std::string>> OpponentTuning() {
   return {
-      {"mWeightingCoefficientOfDistance", "1"},
-      {"mWeightingCoefficientOfTargetLife", "10"},
-      {"mWeightingCoefficientOfBulletNearestDistance", "5"},
-      {"mWeightingCoefficientOfHurtExpected", "10"},
-      {"mHurtExpectedByGun", "0.5"},
-      {"mHurtExpectedByCannon", "1"},
-      {"mHurtExpectedByStick", "2"},
-      {"mAngleRandomFactorForGrenade", "0.25"},
-      {"mAngleRandomFactorForCannon", "0.20943952"},
-      {"mSpeedRandomFactorForCannon", "0.2"},
-      {"mAngleRandomFactorForGun", "0.1"},
-      {"mEvalutingRandomFactor", "18"},
-      {"mWalkSpeed_Debug_Test_Flag", "0"},
-      {"mWalkSpeedScale", "0.79"},
+#define BRAK_PARAMETER_AI_TEXT(name, value, rule) {#name, #value},
+      BRAK_PARAMETER_AI_TABLE(BRAK_PARAMETER_AI_TEXT)
+#undef BRAK_PARAMETER_AI_TEXT
   };
 }
 
