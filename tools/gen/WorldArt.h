@@ -29,8 +29,8 @@ void SteelPlate(cairo_t* cr, double x, double y, double w, double h, int style);
 void DrawLauncher(cairo_t* cr);
 void DrawHandgun(cairo_t* cr);
 // Where the muzzle of each lies from the pivot (pointing left), in pixels.
-constexpr double kLauncherMuzzle = 30.0;
-constexpr double kHandgunMuzzle = 22.0;
+constexpr double kLauncherMuzzle = 31.0;
+constexpr double kHandgunMuzzle = 34.0;
 
 // A soft round glow (additive-looking light) of colour c, alpha at the centre a.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a);

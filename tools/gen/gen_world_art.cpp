@@ -253,37 +253,41 @@ void DrawLauncher(cairo_t* cr) {
 }
 
 void DrawHandgun(cairo_t* cr) {
-  const Rgb grip = pal::kWood;
+  // Held out at arm's length: the grip lies 15 px along the aim, the muzzle further out.
+  cairo_save(cr);
+  cairo_translate(cr, -15, 0);
+  const double len = kHandgunMuzzle - 15;
   SolidStyle s = Flat(1.6);
+  // Grip hangs below the slide, towards the character.
+  Solid(cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, -1, 0);
+          cairo_line_to(c, 5, 0);
+          cairo_line_to(c, 6.5, 8.5);
+          cairo_line_to(c, 1.5, 9);
+          cairo_close_path(c);
+        },
+        pal::kWood, s);
   // Barrel and slide.
   Solid(cr,
         [&](cairo_t* c) {
-          cairo_move_to(c, -kHandgunMuzzle, -4);
-          cairo_line_to(c, -2, -4);
-          cairo_curve_to(c, 1, -4, 2, -3, 2, -1);
-          cairo_line_to(c, 2, 1.5);
-          cairo_line_to(c, -kHandgunMuzzle, 1.5);
+          cairo_move_to(c, -len, -4);
+          cairo_line_to(c, 3, -4);
+          cairo_curve_to(c, 6, -4, 7, -3, 7, -1);
+          cairo_line_to(c, 7, 1.5);
+          cairo_line_to(c, -len, 1.5);
           cairo_close_path(c);
         },
         pal::kSteel, s);
-  // Grip hangs below, towards the character.
-  Solid(cr,
-        [&](cairo_t* c) {
-          cairo_move_to(c, -6, 1);
-          cairo_line_to(c, 1, 1);
-          cairo_line_to(c, 3, 9);
-          cairo_line_to(c, -3, 9.5);
-          cairo_close_path(c);
-        },
-        grip, s);
-  cairo_move_to(cr, -9, 1.5);
-  cairo_curve_to(cr, -9, 5, -5, 5, -5, 2);
+  cairo_move_to(cr, -3, 1.5);
+  cairo_curve_to(cr, -3, 5, 1, 5, 1, 2);
   SetColor(cr, pal::kSteelDark);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  cairo_rectangle(cr, -kHandgunMuzzle - 0.5, -3, 1.5, 3.5);
+  cairo_rectangle(cr, -len - 0.5, -3, 1.5, 3.5);
   cairo_set_source_rgb(cr, 0.15, 0.15, 0.18);
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a) {

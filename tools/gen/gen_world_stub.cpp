@@ -3,5 +3,4 @@ namespace gen { namespace world {
 void AddOverlayPictures(AtlasSink&) {}
 void AddProjectilePictures(AtlasSink&) {}
 void AddEffectPictures(AtlasSink&) {}
-void AddTargetSheetPicture(AtlasSink&) {}
 }}
