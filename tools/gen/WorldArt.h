@@ -32,6 +32,9 @@ void DrawHandgun(cairo_t* cr);
 constexpr double kLauncherMuzzle = 31.0;
 constexpr double kHandgunMuzzle = 34.0;
 
+// The speckled worm egg centred on (cx, cy), about 11 x 12 px at size 1.
+void WormEgg(cairo_t* cr, double cx, double cy, double s);
+
 // A soft round glow (additive-looking light) of colour c, alpha at the centre a.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a);
 

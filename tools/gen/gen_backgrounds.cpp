@@ -241,7 +241,7 @@ bool WriteBackgrounds(const Context& ctx) {
       {pal::kSkyTop, pal::kSkyHorizon, pal::kHillFar, pal::kHillNear, Hex(0x66A047), pal::kGround, 0.95, 0},
       {pal::kSunsetTop, pal::kSunsetHorizon, Hex(0xC98A86), Hex(0x9C6E72), Hex(0x6E6A4A), Hex(0x565A38), 0.75, 1},
       {Hex(0x8FCFEF), Hex(0xFBEBC4), Hex(0xD9A466), Hex(0xE2B771), pal::kDesert, Hex(0xD8B163), 0.6, 2},
-      {pal::kNight, Hex(0x3E5284), Hex(0x2E3E68), Hex(0x273A58), Hex(0x1F3A3E), Hex(0x1A3034), 0.22, 3},
+      {pal::kNight, Hex(0x3E5284), Hex(0x2E3E68), Hex(0x273A58), Hex(0x2A4A44), Hex(0x24483E), 0.22, 3},
   };
   bool ok = true;
   for (int i = 0; i < 4; ++i) {

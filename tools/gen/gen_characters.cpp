@@ -1076,6 +1076,7 @@ const TargetSheetData& TargetSheet() {
     TargetSheetData d;
     const std::vector<Row> rows = TargetRows();
     AddRows(d.sheet, rows, 0);
+    d.sheet.byPixels.clear();  // each team keeps its own frames, even where they look alike
     AddRows(d.sheet, rows, 1);
     std::vector<const Image*> images;
     std::vector<std::string> names;

@@ -238,25 +238,6 @@ void Face(cairo_t* cr, const Pose& p, Rgb body, Rgb ink) {
   cairo_restore(cr);
 }
 
-void Egg(cairo_t* cr, double cx, double cy, double s) {
-  SolidStyle st = Flat(1.3);
-  const Rgb shell = Hex(0xB9E07A);
-  Solid(cr,
-        [&](cairo_t* c) {
-          cairo_move_to(c, cx, cy - 6 * s);
-          cairo_curve_to(c, cx + 5 * s, cy - 6 * s, cx + 5.5 * s, cy + 5 * s, cx, cy + 5 * s);
-          cairo_curve_to(c, cx - 5.5 * s, cy + 5 * s, cx - 5 * s, cy - 6 * s, cx, cy - 6 * s);
-          cairo_close_path(c);
-        },
-        shell, st);
-  const double spots[3][3] = {{-1.8, -1.5, 1.2}, {1.8, 0.5, 1.0}, {-0.5, 2.6, 0.8}};
-  for (const auto& d : spots) {
-    Ellipse(cr, cx + d[0] * s, cy + d[1] * s, d[2] * s, d[2] * s);
-    SetColor(cr, Hex(0x6FA040));
-    cairo_fill(cr);
-  }
-}
-
 void HeldItem(cairo_t* cr, const Pose& p, Point hand) {
   cairo_save(cr);
   cairo_translate(cr, hand.x + p.itemDx, hand.y + p.itemDy);
@@ -270,7 +251,7 @@ void HeldItem(cairo_t* cr, const Pose& p, Point hand) {
     case Item::kNail: DrawWeapon(cr, Weapon::kNail, -1, -6, 17); break;
     case Item::kMeat: DrawWeapon(cr, Weapon::kMeat, -2, -5, 19); break;
     case Item::kStone: StoneBlock(cr, -8, -16, 15, 15, pal::kStone[1], 7, 0); break;
-    case Item::kEgg: Egg(cr, -1, -7, 1.2); break;
+    case Item::kEgg: WormEgg(cr, -1, -7, 1.2); break;
     default: break;
   }
   cairo_restore(cr);

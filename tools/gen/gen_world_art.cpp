@@ -290,6 +290,25 @@ void DrawHandgun(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+void WormEgg(cairo_t* cr, double cx, double cy, double s) {
+  SolidStyle st = Flat(1.3);
+  const Rgb shell = Hex(0xB9E07A);
+  Solid(cr,
+        [&](cairo_t* c) {
+          cairo_move_to(c, cx, cy - 6 * s);
+          cairo_curve_to(c, cx + 5 * s, cy - 6 * s, cx + 5.5 * s, cy + 5 * s, cx, cy + 5 * s);
+          cairo_curve_to(c, cx - 5.5 * s, cy + 5 * s, cx - 5 * s, cy - 6 * s, cx, cy - 6 * s);
+          cairo_close_path(c);
+        },
+        shell, st);
+  const double spots[3][3] = {{-1.8, -1.5, 1.2}, {1.8, 0.5, 1.0}, {-0.5, 2.6, 0.8}};
+  for (const auto& d : spots) {
+    Ellipse(cr, cx + d[0] * s, cy + d[1] * s, d[2] * s, d[2] * s);
+    SetColor(cr, Hex(0x6FA040));
+    cairo_fill(cr);
+  }
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a) {
   cairo_save(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);

@@ -142,7 +142,7 @@ constexpr BoxPicture kBoxes[] = {
 };
 
 // Set once every listed picture has its drawing.
-constexpr bool kEveryPictureDrawn = false;
+constexpr bool kEveryPictureDrawn = true;
 
 // Every battle-world picture of the match atlas, checked against the name list: each listed
 // name exactly once, its fixed size kept.

@@ -1,6 +1,0 @@
-#include "WorldArt.h"
-namespace gen { namespace world {
-void AddOverlayPictures(AtlasSink&) {}
-void AddProjectilePictures(AtlasSink&) {}
-void AddEffectPictures(AtlasSink&) {}
-}}
