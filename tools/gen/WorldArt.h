@@ -3,6 +3,7 @@
 // effects, backgrounds), on top of the kit in Art.h.
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ constexpr double kHandgunMuzzle = 34.0;
 
 // The speckled worm egg centred on (cx, cy), about 11 x 12 px at size 1.
 void WormEgg(cairo_t* cr, double cx, double cy, double s);
+
+// A closed polygon of n corners around (cx, cy); corner(k, &angle, &radius) places corner k
+// (angle in radians).
+void PolarPolygon(cairo_t* cr, double cx, double cy, int n, const std::function<void(int, double*, double*)>& corner);
 
 // A soft round glow (additive-looking light) of colour c, alpha at the centre a.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a);

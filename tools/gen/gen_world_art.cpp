@@ -309,6 +309,18 @@ void WormEgg(cairo_t* cr, double cx, double cy, double s) {
   }
 }
 
+void PolarPolygon(cairo_t* cr, double cx, double cy, int n, const std::function<void(int, double*, double*)>& corner) {
+  for (int k = 0; k < n; ++k) {
+    double a = 0, r = 0;
+    corner(k, &a, &r);
+    if (k == 0)
+      cairo_move_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    else
+      cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a) {
   cairo_save(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);

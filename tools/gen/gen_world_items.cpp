@@ -96,20 +96,14 @@ Image Chip(int index) {
   const int size = 6 + index;  // 7 .. 11 px pictures
   Canvas c(size + 2, size + 2);
   cairo_t* cr = c.cr();
-  Rng rng(700 + index * 13);
   const double cx = (size + 2) / 2.0, cy = (size + 2) / 2.0, r = size / 2.0 - 0.5;
   const int corners = 4 + index % 3;
   auto path = [&](cairo_t* p) {
     Rng shape(900 + index);
-    for (int k = 0; k < corners; ++k) {
-      double a = k * 2 * kPi / corners + shape.Uniform(-0.3, 0.3);
-      double rr = r * shape.Uniform(0.65, 1.0);
-      if (k == 0)
-        cairo_move_to(p, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-      else
-        cairo_line_to(p, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    }
-    cairo_close_path(p);
+    PolarPolygon(p, cx, cy, corners, [&](int k, double* a, double* rr) {
+      *a = k * 2 * kPi / corners + shape.Uniform(-0.3, 0.3);
+      *rr = r * shape.Uniform(0.65, 1.0);
+    });
   };
   SolidStyle s = Flat(1.2);
   s.highlight = false;
@@ -117,7 +111,6 @@ Image Chip(int index) {
   Ellipse(cr, cx - r * 0.3, cy - r * 0.3, r * 0.3, r * 0.2);
   SetColor(cr, Light(pal::kStone[index % 4]), 0.8);
   cairo_fill(cr);
-  (void)rng;
   return c.ToImage();
 }
 

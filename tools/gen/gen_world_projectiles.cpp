@@ -149,14 +149,10 @@ Image Coin(int frameW, int h, int frames, int mark) {
   for (int f = 0; f < frames; ++f) {
     const double cx = frameW * f + frameW / 2.0, cy = h / 2.0, r = std::min(frameW, h) / 2.0 - 0.6;
     auto hex = [&](cairo_t* p, double rr) {
-      for (int k = 0; k < 6; ++k) {
-        double a = k * kPi / 3 + kPi / 6;
-        if (k == 0)
-          cairo_move_to(p, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-        else
-          cairo_line_to(p, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-      }
-      cairo_close_path(p);
+      PolarPolygon(p, cx, cy, 6, [&](int k, double* a, double* radius) {
+        *a = k * kPi / 3 + kPi / 6;
+        *radius = rr;
+      });
     };
     SolidStyle s = Flat(1.2);
     s.hasOutlineColor = true;
