@@ -76,13 +76,19 @@ std::map<std::string, std::string> ReadTree(const std::string& root) {
   return files;
 }
 
-int RunGenerator(const std::string& outDir) {
+// Starts the generator writing into outDir; returns the child's pid, or -1.
+pid_t StartGenerator(const std::string& outDir) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     execl(BRAKGEN_PATH, BRAKGEN_PATH, outDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  return pid;
+}
+
+// Waits for a generator started above; its exit code, or -1 when it did not exit normally.
+int WaitGenerator(pid_t pid) {
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -93,8 +99,11 @@ TEST(Generator, TwoRunsWriteIdenticalBytes) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string base = pattern;
   const std::string a = base + "/a", b = base + "/b";
-  ASSERT_EQ(RunGenerator(a), 0);
-  ASSERT_EQ(RunGenerator(b), 0);
+  // Both runs go at once: the generator is the slowest thing the test build runs.
+  const pid_t runA = StartGenerator(a), runB = StartGenerator(b);
+  const int exitA = WaitGenerator(runA), exitB = WaitGenerator(runB);
+  ASSERT_EQ(exitA, 0);
+  ASSERT_EQ(exitB, 0);
   auto filesA = ReadTree(a), filesB = ReadTree(b);
   EXPECT_FALSE(filesA.empty());
   std::vector<std::string> onlyA, onlyB, differ;
