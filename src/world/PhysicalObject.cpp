@@ -58,8 +58,5 @@ void PhysicalObjectManager::ResetContactedPoints() {
 }
 
 void PhysicalObjectManager::ForgetContactsWith(PhysicalObject* object) {
-  for (PhysicalObject* other : mObjects) {
-    other->mContactingObjects.erase(object);
-    other->mContactedObjects.erase(object);
-  }
+  for (PhysicalObject* other : mObjects) other->ForgetContactsWith(object);
 }

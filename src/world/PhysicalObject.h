@@ -56,6 +56,7 @@ struct ContactResult {
 // Records are ordered by the objects' creation order, which both network peers share, never by
 // address.
 struct ByCreationOrder {
+  using is_transparent = void;  // records of one kind of object can be searched with any object
   bool operator()(const PhysicalObject* a, const PhysicalObject* b) const;
 };
 using ContactRecord = std::map<PhysicalObject*, ContactPoint, ByCreationOrder>;
@@ -84,6 +85,12 @@ class PhysicalObject {
 
   // Makeb2Body, then points the body's user data at this object when it owns the body.
   void CreateBody();
+  // Forgets the object in every record this object keeps of others (it is being destroyed).
+  // Kinds that keep further records of touching objects extend it.
+  virtual void ForgetContactsWith(PhysicalObject* object) {
+    mContactingObjects.erase(object);
+    mContactedObjects.erase(object);
+  }
   void ClearContactingObjectsArray() { mContactingObjects.clear(); }
   void ClearContactedObjectsArray() { mContactedObjects.clear(); }
 
