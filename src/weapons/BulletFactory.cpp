@@ -4,7 +4,19 @@
 
 #include "app/BaseGameState.h"
 #include "app/Parameter.h"
+#include "weapons/BulletBanana.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletBloodSucker.h"
+#include "weapons/BulletBrickCreator.h"
+#include "weapons/BulletExchange.h"
+#include "weapons/BulletFood.h"
+#include "weapons/BulletGun.h"
+#include "weapons/BulletHadouken.h"
+#include "weapons/BulletShoryuken.h"
+#include "weapons/BulletStick.h"
+#include "weapons/BulletTreasure.h"
+#include "weapons/BulletWeaponBox.h"
+#include "weapons/BulletWeaponBoxTable.h"
 
 // clang-format off
 BulletInfo gBulletInfo[kBulletTypeCount] = {
@@ -62,11 +74,25 @@ void BulletFactory::FillBulletInfo() {
 
 BulletBase* BulletFactory::Construct(BulletType bulletType, Character* shooter,
                                      float creepingSpeed) {
-  (void)shooter;
   (void)creepingSpeed;
+  const BulletInfo& info = gBulletInfo[bulletType];
   switch (bulletType) {
+    case kBulletStick: return new BulletStick(mGameState, mWorld, shooter, info);
+    case kBulletGun: return new BulletGun(mGameState, mWorld, shooter, info);
+    case kBulletBrickCreator: return new BulletBrickCreator(mGameState, mWorld, shooter, info);
+    case kBulletBanana: return new BulletBanana(mGameState, mWorld, shooter, info);
+    case kBulletExchange: return new BulletExchange(mGameState, mWorld, shooter, info);
+    case kBulletHadouken: return new BulletHadouken(mGameState, mWorld, shooter, info);
+    case kBulletShoryuken: return new BulletShoryuken(mGameState, mWorld, shooter, info);
+    case kBulletBloodSucker: return new BulletBloodSucker(mGameState, mWorld, shooter, info);
+    case kBulletFood: return new BulletFood(mGameState, mWorld, shooter, info);
+    case kBulletTreasure01:
+    case kBulletTreasure02:
+    case kBulletTreasure03:
+    case kBulletTreasure04: return new BulletTreasure(mGameState, mWorld, shooter, info);
+    case kBulletWeaponBoxTable: return new BulletWeaponBoxTable(mGameState, mWorld, shooter, info);
     default:
-      // driven and instant kinds are added with their classes
+      if (IsWeaponBoxBullet(bulletType)) return new BulletWeaponBox(mGameState, mWorld, shooter, info);
       return nullptr;
   }
 }
