@@ -4,8 +4,14 @@
 
 #include "app/BaseGameState.h"
 #include "app/Parameter.h"
-#include "weapons/BulletBanana.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletCannon.h"
+#include "weapons/BulletGrenade.h"
+#include "weapons/BulletNail.h"
+#include "weapons/BulletPricklyBall.h"
+#include "weapons/BulletWorm.h"
+#include "weapons/BulletWormEgg.h"
+#include "weapons/BulletBanana.h"
 #include "weapons/BulletBloodSucker.h"
 #include "weapons/BulletBrickCreator.h"
 #include "weapons/BulletExchange.h"
@@ -74,25 +80,30 @@ void BulletFactory::FillBulletInfo() {
 
 BulletBase* BulletFactory::Construct(BulletType bulletType, Character* shooter,
                                      float creepingSpeed) {
-  (void)creepingSpeed;
-  const BulletInfo& info = gBulletInfo[bulletType];
+  const BulletInfo& row = gBulletInfo[bulletType];
   switch (bulletType) {
-    case kBulletStick: return new BulletStick(mGameState, mWorld, shooter, info);
-    case kBulletGun: return new BulletGun(mGameState, mWorld, shooter, info);
-    case kBulletBrickCreator: return new BulletBrickCreator(mGameState, mWorld, shooter, info);
-    case kBulletBanana: return new BulletBanana(mGameState, mWorld, shooter, info);
-    case kBulletExchange: return new BulletExchange(mGameState, mWorld, shooter, info);
-    case kBulletHadouken: return new BulletHadouken(mGameState, mWorld, shooter, info);
-    case kBulletShoryuken: return new BulletShoryuken(mGameState, mWorld, shooter, info);
-    case kBulletBloodSucker: return new BulletBloodSucker(mGameState, mWorld, shooter, info);
-    case kBulletFood: return new BulletFood(mGameState, mWorld, shooter, info);
+    case kBulletGrenade: return new BulletGrenade(mGameState, mWorld, shooter, row);
+    case kBulletCannon: return new BulletCannon(mGameState, mWorld, shooter, row);
+    case kBulletPricklyBall: return new BulletPricklyBall(mGameState, mWorld, shooter, row);
+    case kBulletNail: return new BulletNail(mGameState, mWorld, shooter, row);
+    case kBulletWormEgg: return new BulletWormEgg(mGameState, mWorld, shooter, row);
+    case kBulletWorm: return new BulletWorm(mGameState, mWorld, shooter, row, creepingSpeed);
+    case kBulletStick: return new BulletStick(mGameState, mWorld, shooter, row);
+    case kBulletGun: return new BulletGun(mGameState, mWorld, shooter, row);
+    case kBulletBrickCreator: return new BulletBrickCreator(mGameState, mWorld, shooter, row);
+    case kBulletBanana: return new BulletBanana(mGameState, mWorld, shooter, row);
+    case kBulletExchange: return new BulletExchange(mGameState, mWorld, shooter, row);
+    case kBulletHadouken: return new BulletHadouken(mGameState, mWorld, shooter, row);
+    case kBulletShoryuken: return new BulletShoryuken(mGameState, mWorld, shooter, row);
+    case kBulletBloodSucker: return new BulletBloodSucker(mGameState, mWorld, shooter, row);
+    case kBulletFood: return new BulletFood(mGameState, mWorld, shooter, row);
     case kBulletTreasure01:
     case kBulletTreasure02:
     case kBulletTreasure03:
-    case kBulletTreasure04: return new BulletTreasure(mGameState, mWorld, shooter, info);
-    case kBulletWeaponBoxTable: return new BulletWeaponBoxTable(mGameState, mWorld, shooter, info);
+    case kBulletTreasure04: return new BulletTreasure(mGameState, mWorld, shooter, row);
+    case kBulletWeaponBoxTable: return new BulletWeaponBoxTable(mGameState, mWorld, shooter, row);
     default:
-      if (IsWeaponBoxBullet(bulletType)) return new BulletWeaponBox(mGameState, mWorld, shooter, info);
+      if (IsWeaponBoxBullet(bulletType)) return new BulletWeaponBox(mGameState, mWorld, shooter, row);
       return nullptr;
   }
 }
@@ -105,8 +116,76 @@ void BulletFactory::Launch(BulletBase* bullet, const AimInfo& aimInfo, bool plac
   if (mGameState) mGameState->AddBullet(bullet);
 }
 
+namespace {
+
+bool IsFinite(const AimInfo& aim) {
+  return std::isfinite(aim.x) && std::isfinite(aim.y) && std::isfinite(aim.targetX) &&
+         std::isfinite(aim.targetY) && std::isfinite(aim.angle) && std::isfinite(aim.power);
+}
+
+// The place of projectile k of a fan of n, symmetric about the aim: k - (n - 1) / 2.
+float FanOffset(int k, int n) { return static_cast<float>(k) - static_cast<float>(n - 1) / 2.0f; }
+
+}  // namespace
+
 BulletBase* BulletFactory::GenerateBullet(BulletType bulletType, const AimInfo& aimInfo) {
-  (void)aimInfo;
   if (!IsValidBulletType(bulletType)) return nullptr;
-  return nullptr;
+  // An aim that is no number would put the physics world itself out of order.
+  if (!IsFinite(aimInfo)) return nullptr;
+  const BulletInfo& row = gBulletInfo[bulletType];
+  const float speed = row.minSpeed + (row.maxSpeed - row.minSpeed) * aimInfo.power;
+  const float facing = aimInfo.facingLeft ? 1.0f : 0.0f;
+  const Parameter* p = Parameter::Instance();
+
+  // One projectile launched with the given arguments; null when this build has no such kind.
+  auto one = [&](bool place, float param1, float param2) -> BulletBase* {
+    BulletBase* bullet = Construct(bulletType, aimInfo.shooter, 0.0f);
+    if (bullet) Launch(bullet, aimInfo, place, param1, param2);
+    return bullet;
+  };
+
+  switch (bulletType) {
+    case kBulletStick:
+    case kBulletBloodSucker:
+      return one(true, facing, 0.0f);
+    case kBulletHadouken:
+    case kBulletShoryuken:
+      return one(true, facing, speed);
+    case kBulletBrickCreator:
+    case kBulletExchange:
+      return one(true, aimInfo.targetX, aimInfo.targetY);
+    case kBulletFood:
+      // Food has no body: it acts on its shooter at once.
+      return one(false, 0.0f, 0.0f);
+    case kBulletNail: {
+      const int n = Parameter::ToCount(p->mBulletNailCount);
+      const float scatter = p->mBulletNailScatterScale;
+      BulletBase* last = nullptr;
+      for (int k = 0; k < n; ++k) {
+        const float o = FanOffset(k, n);
+        BulletBase* nail = Construct(bulletType, aimInfo.shooter, 0.0f);
+        if (!nail) break;
+        Launch(nail, aimInfo, true, aimInfo.angle + o * scatter, speed + o * scatter);
+        last = nail;
+      }
+      return last;
+    }
+    case kBulletWorm: {
+      const int n = Parameter::ToCount(p->mBulletWormCount);
+      BulletBase* last = nullptr;
+      for (int k = 0; k < n; ++k) {
+        const float o = FanOffset(k, n);
+        BulletBase* worm = Construct(bulletType, aimInfo.shooter, o * p->mBulletWormCreepingSpeed);
+        if (!worm) break;
+        Launch(worm, aimInfo, true, aimInfo.angle + o * p->mBulletWormScatterScale, speed);
+        last = worm;
+      }
+      return last;
+    }
+    default:
+      if (bulletType >= kBulletWeaponBoxTable) return one(true, 0.0f, 0.0f);
+      // Grenade, cannon, prickly ball, worm egg, coins by the default placement; gun and
+      // banana by their own, with the same arguments.
+      return one(true, aimInfo.angle, speed);
+  }
 }
