@@ -187,7 +187,7 @@ class Character : public PhysicalObject {
   float GetLastAimPower() const { return mLastAimPower; }
   // The blinking hint drawn on the aim arrow.
   void ShowTutorial(bool show);
-  bool IsTutorialShown() const { return mHint != nullptr; }
+  bool IsTutorialShown() const { return mShowTutorial; }
 
   // The snapshot record. Applying refuses (false, nothing changed) a record with a number
   // that is not finite, a flag other than 0 or 1, a weapon outside the table or an animation
@@ -277,7 +277,8 @@ class Character : public PhysicalObject {
   bool mUsingButtonPower = false;
   float mButtonPower = 0.0f;
   float mPowerStep = 1.0f;
-  JQuad* mHint = nullptr;
+  bool mShowTutorial = false;
+  JQuad* mHint = nullptr;  // "hint_01.png" while shown
 };
 
 // The pop-up target of a training course: hidden for 3 to 6 s, shown for 3 s, over again.

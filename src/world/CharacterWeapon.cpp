@@ -391,6 +391,7 @@ void Character::UpdateTurnTimer() {
 }
 
 void Character::ShowTutorial(bool show) {
+  mShowTutorial = show;
   mHint = show ? CentredPicture("hint_01.png") : nullptr;
 }
 
@@ -535,7 +536,7 @@ void Character::RenderAimArrow(JRenderer* renderer, float angle, float power, JQ
     fill->SetTextureRect(x0, y0, w0, h0);
   }
   renderer->RenderQuad(border, x, y, -angle, s, s);
-  if (!mHint) return;
+  if (!mShowTutorial || !mHint) return;
   // The hint blinks: its alpha rises from 0 to 1 in one second and falls back in the next.
   const float t = static_cast<float>(GetTickCount() % kHintPeriodMs) / 1000.0f;
   const float alpha = t < 1.0f ? t : 2.0f - t;
