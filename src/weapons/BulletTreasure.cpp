@@ -1,7 +1,6 @@
 #include "weapons/BulletTreasure.h"
 
 #include <cmath>
-#include <utility>
 
 #include "app/BaseGameState.h"
 #include "app/GameResourceManager.h"
@@ -10,6 +9,7 @@
 #include "world/Brick.h"
 #include "world/Character.h"
 #include "world/GameSound.h"
+#include "world/Player.h"
 #include "world/Physics.h"
 
 namespace {
@@ -41,11 +41,6 @@ constexpr float kCrushingSpeed = 0.1f;    // |vx| + |vy| of a sliding stone, m/s
 constexpr int kFlashPauseMin = 240;       // updates
 constexpr int kFlashPauseRange = 180;
 
-BulletTreasure::MoneyReceiver& Receiver() {
-  static BulletTreasure::MoneyReceiver receiver;
-  return receiver;
-}
-
 const CoinDefine& CoinOf(BulletType type) {
   int index = static_cast<int>(type) - static_cast<int>(kBulletTreasure01);
   if (index < 0 || index > 3) index = 0;
@@ -63,12 +58,6 @@ BulletTreasure::~BulletTreasure() {}
 int BulletTreasure::DrawNextFlashTicks() {
   const double r = Random::Instance()->Next() / 32767.0;
   return static_cast<int>(r * kFlashPauseRange + kFlashPauseMin);
-}
-
-BulletTreasure::MoneyReceiver BulletTreasure::SetMoneyReceiver(MoneyReceiver receiver) {
-  MoneyReceiver old = std::move(Receiver());
-  Receiver() = std::move(receiver);
-  return old;
 }
 
 int BulletTreasure::GetValue(BulletType type) {
@@ -115,7 +104,9 @@ void BulletTreasure::CheckPickUp() {
   for (auto it = mNewContactingCharacters.rbegin(); it != mNewContactingCharacters.rend(); ++it) {
     Character* character = it->first;
     if (!character->IsLive()) continue;
-    if (!character->IsOfSide(kPlayerTrainee) && Receiver()) Receiver()(character, GetValue(mBulletInfo.bulletType));
+    Player* side = dynamic_cast<Player*>(character->GetOwnerSide());
+    if (side && side->GetType() != kPlayerTrainee)
+      side->SetMoney(side->GetMoney() + GetValue(mBulletInfo.bulletType));
     mShouldExplode = true;
     return;
   }

@@ -3,7 +3,6 @@
 // then goes to the first living character that newly touches it: that character's side gains
 // the coin's value. A sliding stone that comes down on it crushes it. While it lies it flashes
 // now and then.
-#include <functional>
 #include <memory>
 
 #include "weapons/BulletBase.h"
@@ -25,10 +24,6 @@ class BulletTreasure : public BulletBase {
 
   // The coin's value in money (kinds 15 to 18), truncated.
   static int GetValue(BulletType type);
-
-  // Where a collected coin's money goes: the side of the collecting character gains it.
-  using MoneyReceiver = std::function<void(Character* collector, int money)>;
-  static MoneyReceiver SetMoneyReceiver(MoneyReceiver receiver);
 
   bool IsSettled() const { return mSettled; }
   int GetIdleTicks() const { return mIdleTicks; }

@@ -1,22 +1,12 @@
 #pragma once
 // The weapon tests' match with the match operations that the driven and instant projectiles and
 // the pick-ups call: building and repairing bricks, moving the current character, finding a
-// character in a rectangle, whether a weapon is still locked in its box, and where a
-// collected coin's money goes.
-#include <map>
-
+// character in a rectangle, and whether a weapon is still locked in its box.
 #include "WeaponMatch.h"
-#include "weapons/BulletTreasure.h"
 #include "weapons/BulletWeaponBox.h"
 
 class ShotMatch : public WeaponMatch {
  public:
-  ShotMatch() {
-    mOldReceiver = BulletTreasure::SetMoneyReceiver(
-        [this](Character* collector, int money) { mMoney[collector] += money; });
-  }
-  ~ShotMatch() override { BulletTreasure::SetMoneyReceiver(std::move(mOldReceiver)); }
-
   // A shot as a character makes it, with the projectile made from a plain aim record.
   BulletBase* Generate(BulletType type, const AimInfo& aim) { return mFactory.GenerateBullet(type, aim); }
   // The aim record of a character that shoots without aiming (stick, hadouken, shoryuken...).
@@ -56,11 +46,6 @@ class ShotMatch : public WeaponMatch {
     Record("NeedToGetWeaponBox");
     return CountBullets(BulletWeaponBox::BoxOfWeapon(weapon)) > 0;
   }
-
-  std::map<Character*, int> mMoney;  // money gained by each collector
-
- private:
-  BulletTreasure::MoneyReceiver mOldReceiver;
 };
 
 // The centre height of a character standing on a brick of the row.
