@@ -112,6 +112,22 @@ TEST_F(DrivenTest, GunTrainingTargetIsNeverPushedNorHitInTheHead) {
   EXPECT_NEAR(target->GetBody()->GetLinearVelocity().x, 0.0f, 1e-4f);
 }
 
+TEST_F(DrivenTest, GunPassesAPopUpTargetThatIsDown) {
+  Character* shooter = Stand(0.0f, &mLocal);
+  m.mCharacters.push_back(
+      std::make_unique<CharacterFlash>(&m, &m.mB2World, kCharacterType2, 100.0f, StandingY(kFloorRow) * 100.0f));
+  auto* hidden = static_cast<CharacterFlash*>(m.mCharacters.back().get());
+  hidden->SetOwnerSide(&mEnemy);
+  hidden->CreateBody();
+  Character* behind = Stand(1.6f, &mEnemy);
+  Settle();
+  ASSERT_FALSE(hidden->IsShown());  // down for at least 3 s
+  BulletBase* shot = m.Shoot(kBulletGun, shooter, 1.0f, 0.0f, 1.0f);
+  EXPECT_GT(Gone(shot), 0);
+  EXPECT_FLOAT_EQ(hidden->GetLife(), 1.0f);
+  EXPECT_FLOAT_EQ(behind->GetLife(), 0.67f);
+}
+
 TEST_F(DrivenTest, BananaStandsOffItsThrowerAfterTheFirstUpdateAtAnyPower) {
   Character* shooter = Stand(9.0f, &mLocal);  // the fastest throw starts 8 m behind
   Settle();
