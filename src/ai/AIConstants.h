@@ -3,15 +3,16 @@
 // shot evaluation works with.
 #include <cstdint>
 
+#include "weapons/WeaponInfo.h"
+
 class Parameter;
 class ParameterAI;
 
-// The weapons the evaluation proposes, by their place in the weapon table.
-enum WeaponType : int;
-constexpr WeaponType kAIWeaponCannon = static_cast<WeaponType>(0);
-constexpr WeaponType kAIWeaponGrenade = static_cast<WeaponType>(1);
-constexpr WeaponType kAIWeaponStick = static_cast<WeaponType>(2);
-constexpr WeaponType kAIWeaponGun = static_cast<WeaponType>(3);
+// The weapons the evaluation proposes.
+constexpr WeaponType kAIWeaponCannon = kWeaponCannon;
+constexpr WeaponType kAIWeaponGrenade = kWeaponGrenade;
+constexpr WeaponType kAIWeaponStick = kWeaponStick;
+constexpr WeaponType kAIWeaponGun = kWeaponGun;
 
 // Half width of a character in every character test.
 constexpr float kHalfCharacterWidthForAI = 0.14f;

@@ -214,6 +214,12 @@ b2Fixture* BulletBase::AddPolygon(const b2Vec2* vertices, int count, float resti
   return mBody->CreateFixture(&def);
 }
 
+void BulletBase::ReportBlast() {
+  if (!mBody || !mGameState) return;
+  const b2Vec2 p = mBody->GetPosition();
+  mGameState->AddBulletExplode(p.x, p.y, this);
+}
+
 void BulletBase::SetupQuadNamed(const char* name) {
   mQuad = JResourceManager::GetInstance()->GetQuad(name);
   if (mQuad) mQuad->MakeCenterAsHotSpot();

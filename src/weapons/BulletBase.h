@@ -107,6 +107,9 @@ class BulletBase : public PhysicalObject {
   // A convex polygon, vertices in any order, its skin inside the given outline.
   b2Fixture* AddPolygon(const b2Vec2* vertices, int count, float restitution, float friction,
                         float density, uint16_t category, uint16_t mask, bool sensor = false);
+  // The blast of a grenade or cannon ball: the match's AddBulletExplode at the body position.
+  // Without a body nothing happens.
+  void ReportBlast();
   // mQuad from the resource manager, hot spot at its centre; stays null for an unknown name.
   void SetupQuadNamed(const char* name);
   // Clears the body's sleeping state and its sleep time, so it never falls asleep in flight.

@@ -5,6 +5,12 @@
 #include "app/BaseGameState.h"
 #include "app/Parameter.h"
 #include "weapons/BulletBase.h"
+#include "weapons/BulletCannon.h"
+#include "weapons/BulletGrenade.h"
+#include "weapons/BulletNail.h"
+#include "weapons/BulletPricklyBall.h"
+#include "weapons/BulletWorm.h"
+#include "weapons/BulletWormEgg.h"
 
 // clang-format off
 BulletInfo gBulletInfo[kBulletTypeCount] = {
@@ -62,9 +68,14 @@ void BulletFactory::FillBulletInfo() {
 
 BulletBase* BulletFactory::Construct(BulletType bulletType, Character* shooter,
                                      float creepingSpeed) {
-  (void)shooter;
-  (void)creepingSpeed;
+  const BulletInfo& row = gBulletInfo[bulletType];
   switch (bulletType) {
+    case kBulletGrenade: return new BulletGrenade(mGameState, mWorld, shooter, row);
+    case kBulletCannon: return new BulletCannon(mGameState, mWorld, shooter, row);
+    case kBulletPricklyBall: return new BulletPricklyBall(mGameState, mWorld, shooter, row);
+    case kBulletNail: return new BulletNail(mGameState, mWorld, shooter, row);
+    case kBulletWormEgg: return new BulletWormEgg(mGameState, mWorld, shooter, row);
+    case kBulletWorm: return new BulletWorm(mGameState, mWorld, shooter, row, creepingSpeed);
     default:
       // driven and instant kinds are added with their classes
       return nullptr;
@@ -79,8 +90,76 @@ void BulletFactory::Launch(BulletBase* bullet, const AimInfo& aimInfo, bool plac
   if (mGameState) mGameState->AddBullet(bullet);
 }
 
+namespace {
+
+bool IsFinite(const AimInfo& aim) {
+  return std::isfinite(aim.x) && std::isfinite(aim.y) && std::isfinite(aim.targetX) &&
+         std::isfinite(aim.targetY) && std::isfinite(aim.angle) && std::isfinite(aim.power);
+}
+
+// The place of projectile k of a fan of n, symmetric about the aim: k - (n - 1) / 2.
+float FanOffset(int k, int n) { return static_cast<float>(k) - static_cast<float>(n - 1) / 2.0f; }
+
+}  // namespace
+
 BulletBase* BulletFactory::GenerateBullet(BulletType bulletType, const AimInfo& aimInfo) {
-  (void)aimInfo;
   if (!IsValidBulletType(bulletType)) return nullptr;
-  return nullptr;
+  // An aim that is no number would put the physics world itself out of order.
+  if (!IsFinite(aimInfo)) return nullptr;
+  const BulletInfo& row = gBulletInfo[bulletType];
+  const float speed = row.minSpeed + (row.maxSpeed - row.minSpeed) * aimInfo.power;
+  const float facing = aimInfo.facingLeft ? 1.0f : 0.0f;
+  const Parameter* p = Parameter::Instance();
+
+  // One projectile launched with the given arguments; null when this build has no such kind.
+  auto one = [&](bool place, float param1, float param2) -> BulletBase* {
+    BulletBase* bullet = Construct(bulletType, aimInfo.shooter, 0.0f);
+    if (bullet) Launch(bullet, aimInfo, place, param1, param2);
+    return bullet;
+  };
+
+  switch (bulletType) {
+    case kBulletStick:
+    case kBulletBloodSucker:
+      return one(true, facing, 0.0f);
+    case kBulletHadouken:
+    case kBulletShoryuken:
+      return one(true, facing, speed);
+    case kBulletBrickCreator:
+    case kBulletExchange:
+      return one(true, aimInfo.targetX, aimInfo.targetY);
+    case kBulletFood:
+      // Food has no body: it acts on its shooter at once.
+      return one(false, 0.0f, 0.0f);
+    case kBulletNail: {
+      const int n = Parameter::ToCount(p->mBulletNailCount);
+      const float scatter = p->mBulletNailScatterScale;
+      BulletBase* last = nullptr;
+      for (int k = 0; k < n; ++k) {
+        const float o = FanOffset(k, n);
+        BulletBase* nail = Construct(bulletType, aimInfo.shooter, 0.0f);
+        if (!nail) break;
+        Launch(nail, aimInfo, true, aimInfo.angle + o * scatter, speed + o * scatter);
+        last = nail;
+      }
+      return last;
+    }
+    case kBulletWorm: {
+      const int n = Parameter::ToCount(p->mBulletWormCount);
+      BulletBase* last = nullptr;
+      for (int k = 0; k < n; ++k) {
+        const float o = FanOffset(k, n);
+        BulletBase* worm = Construct(bulletType, aimInfo.shooter, o * p->mBulletWormCreepingSpeed);
+        if (!worm) break;
+        Launch(worm, aimInfo, true, aimInfo.angle + o * p->mBulletWormScatterScale, speed);
+        last = worm;
+      }
+      return last;
+    }
+    default:
+      if (bulletType >= kBulletWeaponBoxTable) return one(true, 0.0f, 0.0f);
+      // Grenade, cannon, prickly ball, worm egg, coins by the default placement; gun and
+      // banana by their own, with the same arguments.
+      return one(true, aimInfo.angle, speed);
+  }
 }
