@@ -11,6 +11,18 @@
 #include "weapons/BulletPricklyBall.h"
 #include "weapons/BulletWorm.h"
 #include "weapons/BulletWormEgg.h"
+#include "weapons/BulletBanana.h"
+#include "weapons/BulletBloodSucker.h"
+#include "weapons/BulletBrickCreator.h"
+#include "weapons/BulletExchange.h"
+#include "weapons/BulletFood.h"
+#include "weapons/BulletGun.h"
+#include "weapons/BulletHadouken.h"
+#include "weapons/BulletShoryuken.h"
+#include "weapons/BulletStick.h"
+#include "weapons/BulletTreasure.h"
+#include "weapons/BulletWeaponBox.h"
+#include "weapons/BulletWeaponBoxTable.h"
 
 // clang-format off
 BulletInfo gBulletInfo[kBulletTypeCount] = {
@@ -76,8 +88,22 @@ BulletBase* BulletFactory::Construct(BulletType bulletType, Character* shooter,
     case kBulletNail: return new BulletNail(mGameState, mWorld, shooter, row);
     case kBulletWormEgg: return new BulletWormEgg(mGameState, mWorld, shooter, row);
     case kBulletWorm: return new BulletWorm(mGameState, mWorld, shooter, row, creepingSpeed);
+    case kBulletStick: return new BulletStick(mGameState, mWorld, shooter, row);
+    case kBulletGun: return new BulletGun(mGameState, mWorld, shooter, row);
+    case kBulletBrickCreator: return new BulletBrickCreator(mGameState, mWorld, shooter, row);
+    case kBulletBanana: return new BulletBanana(mGameState, mWorld, shooter, row);
+    case kBulletExchange: return new BulletExchange(mGameState, mWorld, shooter, row);
+    case kBulletHadouken: return new BulletHadouken(mGameState, mWorld, shooter, row);
+    case kBulletShoryuken: return new BulletShoryuken(mGameState, mWorld, shooter, row);
+    case kBulletBloodSucker: return new BulletBloodSucker(mGameState, mWorld, shooter, row);
+    case kBulletFood: return new BulletFood(mGameState, mWorld, shooter, row);
+    case kBulletTreasure01:
+    case kBulletTreasure02:
+    case kBulletTreasure03:
+    case kBulletTreasure04: return new BulletTreasure(mGameState, mWorld, shooter, row);
+    case kBulletWeaponBoxTable: return new BulletWeaponBoxTable(mGameState, mWorld, shooter, row);
     default:
-      // driven and instant kinds are added with their classes
+      if (IsWeaponBoxBullet(bulletType)) return new BulletWeaponBox(mGameState, mWorld, shooter, row);
       return nullptr;
   }
 }

@@ -6,6 +6,7 @@
 #include "app/Random.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "engine/JSprite.h"
 #include "world/Brick.h"
 #include "world/CharacterRenderer.h"
 #include "world/EffectRenderer.h"
@@ -42,8 +43,12 @@ Character::Character(BaseGameState* owner, b2World* world, CharacterType type, f
       mCharacterType(type),
       mSpawnX(spawnX),
       mSpawnY(spawnY),
-      mWeapon(static_cast<WeaponType>(0)),  // the cannon
+      mWeapon(kWeaponCannon),
       mFirstLook(firstLook) {
+  if (WeaponBase* weapon = GetWeapon()) {
+    mTargetX = weapon->GetDefaultTargetX();
+    mTargetY = weapon->GetDefaultTargetY();
+  }
   Parameter* parameter = BaseGameState::GetParameter();
   mMaxLife = owner && owner->IsTrainingGame() ? kTrainingLife : parameter->mCharacterOriginalLife;
   mLife = mMaxLife;
@@ -57,6 +62,8 @@ Character::Character(BaseGameState* owner, b2World* world, CharacterType type, f
 }
 
 Character::~Character() {
+  // A later character made at the same address must not count as the last one to switch.
+  if (gLastCharacter == this) gLastCharacter = nullptr;
   if (mGameState && mGameState->mCharacterRenderer)
     mGameState->mCharacterRenderer->RemoveCharacterRenderState(this);
 }
@@ -345,6 +352,10 @@ void Character::Update(float dt) {
   if (mOutOfWorld && mBody && mBody->IsAwake()) mBody->SetAwake(false);
   if (IsLive()) CheckForContactPoints();
   CheckRescue();
+  if (IsCurrentCharacter()) {
+    if (mBrickCreatorMark) mBrickCreatorMark->Update(dt);
+    if (mExchangeMark) mExchangeMark->Update(dt);
+  }
 
   if (mJumpDelay > 0) {
     if (--mJumpDelay == 0) DoJump();
@@ -356,6 +367,7 @@ void Character::Update(float dt) {
   } else if (mFireDelay == 0) {
     mFireDelay = -1;
   }
+  if (!IsOfSide(kPlayerTrainee)) UpdateTurnTimer();
   if (mHurtValues) mHurtValues->Update(dt);
 }
 

@@ -101,13 +101,10 @@ const WeaponAnims kWeaponAnims[] = {
     {86, 43, 101, 132},  // exchange
     {90, 47, 105, 141},  // food
 };
-constexpr int kWeaponCount = static_cast<int>(sizeof kWeaponAnims / sizeof kWeaponAnims[0]);
-constexpr int kWeaponCannon = 0;
-constexpr int kWeaponGun = 3;
+static_assert(sizeof kWeaponAnims / sizeof kWeaponAnims[0] == kWeaponCount, "one row per weapon");
 
 const WeaponAnims& AnimsOf(WeaponType weapon) {
-  const int index = static_cast<int>(weapon);
-  return kWeaponAnims[index >= 0 && index < kWeaponCount ? index : kWeaponCannon];
+  return kWeaponAnims[IsValidWeaponType(weapon) ? weapon : kWeaponCannon];
 }
 
 bool IsHeldRow(int row) {

@@ -18,14 +18,17 @@
 #include "world/GameSound.h"
 #include "world/Physics.h"
 
-// A side of a chosen type.
+// A side of a chosen type that has every weapon; it counts the ammunition spent.
 class TestSide : public CharacterSide {
  public:
   explicit TestSide(PlayerType type = kPlayerLocal, int index = 0) : mType(type), mIndex(index) {}
   PlayerType GetType() const override { return mType; }
   int GetSideIndex() const override { return mIndex; }
+  bool HasWeapon(WeaponType) override { return true; }
+  void SpendAmmunition(WeaponType) override { ++mSpent; }
   PlayerType mType;
   int mIndex;
+  int mSpent = 0;
 };
 
 class WorldMatch : public TestMatch {
