@@ -6,6 +6,7 @@
 #include "weapons/BulletDriven.h"
 #include "world/Character.h"
 #include "world/GameSound.h"
+#include "world/ContactListener.h"
 #include "world/Physics.h"
 
 namespace {
@@ -34,6 +35,8 @@ void BulletBanana::SetupQuad() {
   SetupQuadNamed("brakmolen_playscreen_bullet_banana.png");
 }
 
+float BulletBanana::SpeedPerUpdate(float speedPerSecond) { return speedPerSecond * kPhysicsTimeStep; }
+
 void BulletBanana::SetPosAndVelocity(float pX, float pY, float angle, float speed) {
   Parameter* parameter = BaseGameState::GetParameter();
   mForwardAngle = angle;
@@ -57,7 +60,7 @@ void BulletBanana::SetPosAndVelocity(float pX, float pY, float angle, float spee
 
 void BulletBanana::UpdateBullet(float /*dt*/) {
   // The fastest way back, read once for every banana of the run.
-  static const float kMaxBackSpeed = BaseGameState::GetParameter()->mBulletBananaMaxSpeed;
+  static const float kMaxBackSpeed = SpeedPerUpdate(BaseGameState::GetParameter()->mBulletBananaMaxSpeed);
   Parameter* parameter = BaseGameState::GetParameter();
   WakeBody();
   if (mShouldExplode) return;

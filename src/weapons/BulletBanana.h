@@ -10,6 +10,9 @@ class BulletBanana : public BulletBase {
 
   void Makeb2Body() override;
   void SetupQuad() override;
+  // A throw's launch speed (m/s, from the projectile row and the aim's power) as the metres per
+  // update the banana moves itself by; its return-speed limit is converted the same way.
+  static float SpeedPerUpdate(float speedPerSecond);
   // angle: the aim; speed: metres per update.
   void SetPosAndVelocity(float pX, float pY, float angle, float speed) override;
   void Explode() override {}

@@ -182,10 +182,15 @@ BulletBase* BulletFactory::GenerateBullet(BulletType bulletType, const AimInfo& 
       }
       return last;
     }
+    case kBulletBanana:
+      // The banana's row holds its throw in m/s like the thrown kinds, but the banana moves
+      // itself by metres per update: taken as it stands, a throw of 2 to 8.5 m per update
+      // would leave the playground long before it could turn.
+      return one(true, aimInfo.angle, BulletBanana::SpeedPerUpdate(speed));
     default:
       if (bulletType >= kBulletWeaponBoxTable) return one(true, 0.0f, 0.0f);
-      // Grenade, cannon, prickly ball, worm egg, coins by the default placement; gun and
-      // banana by their own, with the same arguments.
+      // Grenade, cannon, prickly ball, worm egg, coins by the default placement; the gun by
+      // its own, with the same arguments.
       return one(true, aimInfo.angle, speed);
   }
 }

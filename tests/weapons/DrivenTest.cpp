@@ -129,9 +129,10 @@ TEST_F(DrivenTest, GunPassesAPopUpTargetThatIsDown) {
 }
 
 TEST_F(DrivenTest, BananaStandsOffItsThrowerAfterTheFirstUpdateAtAnyPower) {
-  Character* shooter = Stand(9.0f, &mLocal);  // the fastest throw starts 8 m behind
+  Character* shooter = Stand(9.0f, &mLocal);
   Settle();
-  // Thrown downward, so that the start point, up to 8 m back along the throw, lies in the air.
+  // Thrown downward and level-ish, both ways: the start point lies 0.33 m less one update's
+  // flight along the throw.
   for (float power : {0.0f, 0.5f, 1.0f}) {
     for (float angle : {0.3f, 2.8f}) {
       BulletBase* banana = m.Shoot(kBulletBanana, shooter, std::cos(angle), std::sin(angle), power);
@@ -142,6 +143,27 @@ TEST_F(DrivenTest, BananaStandsOffItsThrowerAfterTheFirstUpdateAtAnyPower) {
       m.mBullets.clear();
     }
   }
+}
+
+TEST_F(DrivenTest, BananaThrownAtFullPowerTurnsNearItsThrower) {
+  Character* shooter = Stand(0.0f, &mLocal);
+  Settle();
+  // Thrown up and to the right at full power: 8.5 m/s, 0.17 m per update, pulled back by
+  // 0.01 m per update per update, so it turns on its 18th update, about 1.5 m out.
+  const float angle = -0.6f;
+  BulletBase* shot = m.Shoot(kBulletBanana, shooter, std::cos(angle), std::sin(angle), 1.0f);
+  auto* banana = dynamic_cast<BulletBanana*>(shot);
+  ASSERT_NE(banana, nullptr);
+  EXPECT_FLOAT_EQ(banana->GetForwardSpeed(), 8.5f * 0.02f);
+  int updates = 0;
+  while (m.Has(banana) && !banana->IsTurned() && updates < 100) {
+    m.Frame();
+    ++updates;
+  }
+  ASSERT_TRUE(m.Has(banana));
+  EXPECT_EQ(updates, 18);
+  const b2Vec2 p = banana->GetPosition(), s = shooter->GetPosition();
+  EXPECT_LT(std::hypot(p.x - s.x, p.y - s.y), 3.5f);
 }
 
 // A banana thrown with a speed that lets it turn inside the playground.
