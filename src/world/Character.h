@@ -225,6 +225,8 @@ class Character : public PhysicalObject {
   // The centre of the grid cell of the target point, in metres.
   void TargetCellCentre(float& x, float& y);
   float ButtonPowerOfWeapon() const;
+  // Right for a positive x, left for a negative one; 0 keeps the facing.
+  void FaceByTargetSign(float x);
   static float AimPowerOfVector(float x, float y);
   void FaceLeft();
   void FaceRight();

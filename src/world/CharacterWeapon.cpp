@@ -86,6 +86,10 @@ void Character::SetTarget(float x, float y) {
   mTargetX = x;
   mTargetY = y;
   MakeSureTargetValid();
+  FaceByTargetSign(x);
+}
+
+void Character::FaceByTargetSign(float x) {
   if (x > 0.0f)
     mFacingLeft = false;
   else if (x < 0.0f)
@@ -235,10 +239,7 @@ void Character::SetWeaponType(WeaponType weapon, bool forceAnimation) {
   WeaponBase* object = GetWeapon();
   mShotsPerTurn = mShotsLeft = object->BulletsPerTurn();
   MakeSureTargetValid();
-  if (mTargetX > 0.0f)
-    mFacingLeft = false;
-  else if (mTargetX < 0.0f)
-    mFacingLeft = true;
+  FaceByTargetSign(mTargetX);
   if ((this != gLastCharacter || weapon != gLastWeaponType) && IsLive() &&
       (forceAnimation || changed)) {
     if (mGameState && mGameState->mCharacterRenderer)
