@@ -106,11 +106,10 @@ void MenuScrollView::Render() {
     y += GetLineHeight();
     if (y > JRenderer::mScreenHeight) break;
   }
-  // The top bar and the back button cover the text that scrolls under them.
+  // The top bar and the back button cover the text that scrolls under them; a pressed back
+  // button keeps its light.
   services->Enable2D();
-  for (int i = 1; i <= 4 && i < mItemCount; ++i) {
-    if (mItems[i].quad) services->DrawQuad(mItems[i].quad, static_cast<float>(mItems[i].x), static_cast<float>(mItems[i].y));
-  }
+  for (int i = 1; i <= 4 && i < mItemCount; ++i) DrawItemPicture(mItems[i]);
 }
 
 void MenuScrollView::MouseDown(float x, float y) {

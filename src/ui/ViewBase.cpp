@@ -105,13 +105,8 @@ void ViewBase::Render() {
                          37 / 255.0f, 190 / 255.0f);
     } else if (item.kind == kViewItemPanel) {
       services->FillRect(item.x, item.y, 390, 220, 0.0f, 0.0f, 0.0f, 0.6f);
-    } else if (item.quad) {
-      services->DrawQuad(item.quad, static_cast<float>(item.x), static_cast<float>(item.y));
-      if (&item == mPressedItem) {
-        services->SetAdditiveBlend(true);
-        services->DrawQuad(item.quad, static_cast<float>(item.x), static_cast<float>(item.y));
-        services->SetAdditiveBlend(false);
-      }
+    } else {
+      DrawItemPicture(item);
     }
   }
   ViewItem* nameItem = GetViewItemByCommand(kBtnPlayerName);
@@ -119,6 +114,18 @@ void ViewBase::Render() {
     std::string name;
     mController->GetPlayerName(name);
     services->DrawText(mLargeFont, 239, 64, kFontAlignCenter, name.c_str());
+  }
+}
+
+void ViewBase::DrawItemPicture(const ViewItem& item) {
+  if (!item.quad) return;
+  ViewServices* services = GetViewServices();
+  services->DrawQuad(item.quad, static_cast<float>(item.x), static_cast<float>(item.y));
+  if (&item == mPressedItem) {
+    // The pressed button lights up: drawn a second time, added onto itself.
+    services->SetAdditiveBlend(true);
+    services->DrawQuad(item.quad, static_cast<float>(item.x), static_cast<float>(item.y));
+    services->SetAdditiveBlend(false);
   }
 }
 

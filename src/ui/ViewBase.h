@@ -55,6 +55,8 @@ class ViewBase : public IEventHandler {
   static int mInstanceCount;   // views created and not yet destroyed
 
  protected:
+  // Draws an item's picture at its place, lit up while it is the pressed button.
+  void DrawItemPicture(const ViewItem& item);
   // Fetches the quad of every temporary picture of the layout anew; returns how many it got.
   int FetchTempQuads();
   // Fetches them again when the cache was emptied since they were fetched.

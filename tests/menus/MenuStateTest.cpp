@@ -164,6 +164,81 @@ TEST_F(MenuStateTest, TouchesWalkTheMenusAndEveryClickSoundsOnce) {
   Frame();
 }
 
+// The walks a player takes through the menus, click by click at the layout's points: each click
+// on a button leaves its stack and sounds the click exactly once; a drag over the credits and a
+// touch beside every button sound nothing.
+TEST_F(MenuStateTest, EveryClickOfThePlayersWalksSoundsOnceAndLeavesItsStack) {
+  using Stack = std::vector<ViewType>;
+  struct Step {
+    float x, y;
+    Stack stack;
+    int clicks;  // click sounds this touch plays
+  } steps[] = {
+      {365, 105, {0, 1}, 1},       // VS MODE
+      {27, 284, {0}, 1},           // its BACK
+      {365, 155, {0, 2}, 1},       // TRAINING
+      {240, 60, {0, 2}, 0},        // beside the weapons
+      {27, 284, {0}, 1},           // BACK
+      {364, 205, {0, 23}, 1},      // OPTIONS overlay
+      {180, 73, {0, 23, 24}, 1},   // SETTINGS
+      {27, 284, {0, 23}, 1},       // BACK
+      {180, 147, {0, 23, 21}, 1},  // HELP
+      {27, 284, {0, 23}, 1},       // BACK
+      {180, 219, {0, 23, 22}, 1},  // CREDITS
+      {240, 200, {0, 23, 22}, 0},  // a touch on the scrolling text
+      {27, 284, {0, 23}, 1},       // BACK
+      {27, 284, {0}, 1},           // BACK
+      {364, 51, {0, 5}, 1},        // ARCADE
+      {27, 284, {0}, 1},           // BACK
+      {364, 267, {0, 26}, 1},      // MORE GAMES
+      {400, 275, {0}, 1},          // its BACK
+      {20, 20, {0}, 0},            // the splash picture is no button
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE("step " + std::to_string(step++));
+    size_t before = services.sounds.size();
+    Click(s.x, s.y);
+    Frame();
+    EXPECT_EQ(Types(menu), s.stack);
+    ASSERT_EQ(services.sounds.size(), before + s.clicks);
+    for (size_t i = before; i < services.sounds.size(); ++i) EXPECT_EQ(services.sounds[i], kSoundButtonClick);
+  }
+
+  // Dragging the credits scrolls them without a sound; their BACK still clicks afterwards.
+  Send({kBtnOptions, kBtnCredits});
+  size_t before = services.sounds.size();
+  JTouch touch;
+  touch.x = 240;
+  touch.y = 200;
+  touch.phase = kTouchDown;
+  menu.MouseDown(&touch);
+  touch.phase = kTouchMoved;
+  for (int i = 0; i < 5; ++i) {
+    touch.y -= 20;
+    menu.MouseMove(&touch);
+    Frame();
+  }
+  touch.phase = kTouchUp;
+  menu.MouseUp(&touch);
+  Frame();
+  EXPECT_EQ(services.sounds.size(), before);
+  Click(27, 284);
+  EXPECT_EQ(Types(menu), (Stack{0, 23}));
+  EXPECT_EQ(services.sounds.size(), before + 1);
+
+  // The dialogs' buttons click too: the question over a saved match, answered NO. Back on the
+  // main menu, Continue has moved ARCADE down to y 80.
+  saved.restoring = true;
+  Click(27, 284);
+  before = services.sounds.size();
+  Click(364, 95);  // ARCADE asks first
+  ASSERT_EQ(Types(menu), (Stack{0, 13}));
+  Click(287, 207);  // NO
+  EXPECT_EQ(Types(menu), Stack{0});
+  EXPECT_EQ(services.sounds.size(), before + 2);
+}
+
 TEST_F(MenuStateTest, AViewThatPopsItselfInItsHandlerOutlivesTheHandler) {
   Click(365, 105);  // VS mode
   Click(27, 284);   // its Back pops it from inside its own release

@@ -106,6 +106,26 @@ TEST_F(CreditsTest, TheBackButtonClicksAndDoesNotStartADrag) {
   EXPECT_EQ(services.sounds, std::vector<int>{kSoundButtonClick});
 }
 
+// Drawing the back button again over the text must not put out its light while it is held.
+TEST_F(CreditsTest, APressedBackButtonStaysLitOverTheText) {
+  view.MouseDown(27, 284);
+  services.ClearDrawing();
+  view.Render();
+  const ViewItem* back = &view.GetItems()[3];
+  ASSERT_GE(services.quads.size(), 2u);
+  const auto& last = services.quads.back();  // the back label, plain
+  const auto& lit = services.quads[services.quads.size() - 2];
+  EXPECT_EQ(last.quad, view.GetItems()[4].quad);
+  EXPECT_FALSE(last.additive);
+  EXPECT_EQ(lit.quad, back->quad);
+  EXPECT_TRUE(lit.additive);
+  EXPECT_FALSE(services.additive);  // normal blending is back afterwards
+  view.MouseUp(27, 284);
+  services.ClearDrawing();
+  view.Render();
+  for (const auto& q : services.quads) EXPECT_FALSE(q.additive);
+}
+
 TEST_F(CreditsTest, DrawsTheVisibleLinesThenTheTopBarAndBackButtonOverThem) {
   view.EnableMenuItem(2, false);  // drawn again over the text whatever its flag
   view.MouseDown(240, 100);

@@ -47,10 +47,11 @@ Image VsBackground() {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
   Meadow(cr, 480, 320, 236, 12);
-  BrickPile(cr, 18, 300, 4, 2, 26, 1);
-  BrickPile(cr, 358, 300, 4, 2, 26, 2);
-  Creature(cr, 70, 248, 62, pal::kTeam1, pal::kTeam1Light, false, 0.8);
-  Creature(cr, 410, 248, 62, pal::kTeam2, pal::kTeam2Light, true, 0.8);
+  // The piles end above the bottom row of buttons (BACK from y 269), so no button hides them.
+  BrickPile(cr, 18, 264, 4, 2, 26, 1);
+  BrickPile(cr, 358, 264, 4, 2, 26, 2);
+  Creature(cr, 70, 212, 62, pal::kTeam1, pal::kTeam1Light, false, 0.8);
+  Creature(cr, 410, 212, 62, pal::kTeam2, pal::kTeam2Light, true, 0.8);
   // Sparks where the two sides' lines meet, behind the buttons.
   Burst(cr, 130, 150, 10);
   Burst(cr, 352, 150, 10);
