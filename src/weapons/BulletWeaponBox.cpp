@@ -95,7 +95,9 @@ void BulletWeaponBox::SetPosAndVelocity(float pX, float pY, float /*unused1*/, f
   if (mBody) mBody->SetTransform(b2Vec2(pX, pY), 0.0f);
 }
 
-bool BulletWeaponBox::IsStable() { return !mPicked && BulletBase::IsStable(); }
+// Only carrying makes a box unsettled; a falling box is not waited for (boxes never hold up a
+// turn either way).
+bool BulletWeaponBox::IsStable() { return !mPicked; }
 
 void BulletWeaponBox::UpdateBullet(float /*dt*/) {
   if (mShouldExplode) return;
