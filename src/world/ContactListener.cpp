@@ -1,5 +1,9 @@
 #include "world/ContactListener.h"
 
+#include <cmath>
+
+#include "world/Physics.h"
+
 namespace {
 
 bool IsSensorContact(const b2Contact* contact) {
@@ -41,6 +45,92 @@ ContactPoint MakePoint(b2Contact* contact, const b2WorldManifold& world, const b
 
 void Upsert(ContactRecord& record, PhysicalObject* key, const ContactPoint& point) {
   record[key] = point;
+}
+
+
+// Fixed bricks are separate boxes on the grid with a small gap between neighbours, and the
+// polygon skin rounds their corners. A body moving along a floor, wall or ceiling of them would
+// catch the next brick's rounded corner, or for the first millimetres its side face, at every
+// joint, and be thrown up or stopped. The sides and corners of a fixed brick that a fixed
+// neighbour covers are no surface: a contact with a covered face is left out of the step, and a
+// circle on a corner next to one covered side rests on the other side's face, as if the bricks
+// were one.
+
+bool IsFixedBrick(const b2Body* body) {
+  if (body->GetType() != b2_staticBody) return false;
+  const PhysicalObject* object = PhysicalObject::FromBody(body);
+  return object && object->GetObjectType() == kObjectBrick;
+}
+
+// Whether a fixed brick fills the cell beside the brick's cell in direction (dx, dy). A fixed
+// brick's body sits at its cell centre, unturned.
+bool IsCoveredBeside(b2Body* brick, int dx, int dy) {
+  const b2Vec2 centre = brick->GetPosition() + b2Vec2(dx * kGridCellSize, dy * kGridCellSize);
+  const b2Vec2 reach(0.01f, 0.01f);
+  b2AABB box;
+  box.lowerBound = centre - reach;
+  box.upperBound = centre + reach;
+  b2Fixture* fixtures[kMaxQueryShapes];
+  const int count = QueryShapes(brick->GetWorld(), box, fixtures);
+  for (int i = 0; i < count; ++i) {
+    const b2Body* body = fixtures[i]->GetBody();
+    if (body != brick && IsFixedBrick(body) && fixtures[i]->TestPoint(centre)) return true;
+  }
+  return false;
+}
+
+int Sign(float value) { return value < 0.0f ? -1 : 1; }
+
+// The side a direction mostly points to: (dx, 0) or (0, dy).
+void DominantSide(const b2Vec2& direction, int& dx, int& dy) {
+  const bool horizontal = std::fabs(direction.x) > std::fabs(direction.y);
+  dx = horizontal ? Sign(direction.x) : 0;
+  dy = horizontal ? 0 : Sign(direction.y);
+}
+
+bool IsVertexOf(const b2PolygonShape& polygon, const b2Vec2& point) {
+  for (int i = 0; i < polygon.m_count; ++i)
+    if (b2DistanceSquared(polygon.m_vertices[i], point) < 1.0e-10f) return true;
+  return false;
+}
+
+// Adjusts a contact of a fixed brick at a joint as described above; false when the contact is
+// to be left out of this step.
+bool SmoothBrickJoint(b2Contact* contact) {
+  b2Fixture* fixtureA = contact->GetFixtureA();
+  b2Fixture* fixtureB = contact->GetFixtureB();
+  const bool brickIsA = IsFixedBrick(fixtureA->GetBody());
+  if (brickIsA == IsFixedBrick(fixtureB->GetBody())) return true;
+  b2Fixture* brick = brickIsA ? fixtureA : fixtureB;
+  b2Fixture* other = brickIsA ? fixtureB : fixtureA;
+  b2Manifold* manifold = contact->GetManifold();
+  if (brick->GetType() != b2Shape::e_polygon || manifold->pointCount == 0) return true;
+  b2Body* body = brick->GetBody();
+  int dx = 0, dy = 0;
+
+  const bool faceOfBrick = manifold->type == (brickIsA ? b2Manifold::e_faceA : b2Manifold::e_faceB);
+  if (!faceOfBrick) {
+    // The other body's face meets the brick: left out when it pushes into a covered side.
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    DominantSide(brickIsA ? world.normal : -world.normal, dx, dy);
+    return !IsCoveredBeside(body, dx, dy);
+  }
+  const auto* polygon = static_cast<const b2PolygonShape*>(brick->GetShape());
+  const b2Vec2 corner = manifold->localPoint;
+  if (other->GetType() == b2Shape::e_circle && IsVertexOf(*polygon, corner)) {
+    // A circle on a corner: the corner is part of the flat surface a covered side continues.
+    const int sx = Sign(corner.x), sy = Sign(corner.y);
+    const bool coveredX = IsCoveredBeside(body, sx, 0);
+    const bool coveredY = IsCoveredBeside(body, 0, sy);
+    if (coveredX && coveredY) return false;
+    if (coveredX) manifold->localNormal.Set(0.0f, static_cast<float>(sy));
+    if (coveredY) manifold->localNormal.Set(static_cast<float>(sx), 0.0f);
+    return true;
+  }
+  // A face of the brick.
+  DominantSide(manifold->localNormal, dx, dy);
+  return !IsCoveredBeside(body, dx, dy);
 }
 
 }  // namespace
@@ -91,6 +181,14 @@ void ContactAdapter::EndContact(b2Contact* contact) { Flush(contact); }
 
 void ContactAdapter::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
   (void)oldManifold;
+  if (!SmoothBrickJoint(contact)) {
+    // Not solved in this step, so it has no points either.
+    contact->SetEnabled(false);
+    b2Manifold none;
+    none.pointCount = 0;
+    Report(contact, none);
+    return;
+  }
   Report(contact, *contact->GetManifold());
 }
 

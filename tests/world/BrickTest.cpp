@@ -3,6 +3,7 @@
 // of shared bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -247,6 +248,72 @@ TEST_F(BrickTest, ASlidingStoneBetweenTwoFixedBricksFallsFreely) {
   EXPECT_LT(fallen, 2.2f);
   EXPECT_NEAR(stone->GetPosition().x, 3.2f, 1e-3f);
   EXPECT_TRUE(stone->IsFalling());
+}
+
+// A floor of separate bricks is as flat as one floor: the gaps between neighbours and their
+// rounded corners neither throw up nor stop what crosses them, while a wall and the end of the
+// floor still do.
+TEST_F(BrickTest, BodiesCrossTheJointsOfABrickFloorAsOfOneFloor) {
+  mMatch.AddFloor(0, 10, 30);  // top at 3.04 m, joints every 0.32 m
+  const float top = 10 * 0.32f - 0.16f;
+  mMatch.AddBrick(25, 9, kBrickSteel);  // a wall on the floor, its left face at 7.841 m
+  auto ball = [&](float x, float y) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(x, y);
+    b2Body* body = mMatch.mB2World.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 0.1f;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.0f;
+    fixture.friction = 0.3f;
+    body->CreateFixture(&fixture);
+    return body;
+  };
+
+  // Rolling over twenty joints: never up until the wall, which stops it.
+  b2Body* rolling = ball(1.0f, top - 0.1f);
+  mMatch.Ticks(30);
+  rolling->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
+  float rise = 0.0f, furthest = 0.0f;
+  for (int i = 0; i < 250; ++i) {
+    mMatch.Step();
+    if (rolling->GetPosition().x < 7.5f) rise = std::max(rise, -rolling->GetLinearVelocity().y);
+    furthest = std::max(furthest, rolling->GetPosition().x);
+  }
+  EXPECT_LT(rise, 0.01f);
+  EXPECT_GT(furthest, 7.0f);
+  EXPECT_LT(furthest, 25 * 0.32f - 0.159f - 0.1f + 0.01f);
+  mMatch.mB2World.DestroyBody(rolling);
+
+  // Dropped right onto a joint: it rests on the floor's top like anywhere else.
+  b2Body* dropped = ball(4.5f * 0.32f, top - 0.6f);
+  mMatch.Ticks(80);
+  EXPECT_NEAR(dropped->GetPosition().y, top - 0.1f, 0.006f);
+  EXPECT_NEAR(dropped->GetPosition().x, 4.5f * 0.32f, 0.01f);
+  mMatch.mB2World.DestroyBody(dropped);
+
+  // A sliding stone pushed along the floor slides on without hopping or tumbling.
+  Brick* stone = mMatch.AddBrick(8, 9, kBrickSliding);
+  mMatch.Ticks(20);
+  const float restY = stone->GetPosition().y;
+  stone->GetBody()->SetLinearVelocity(b2Vec2(3.0f, 0.0f));
+  float lift = 0.0f;
+  for (int i = 0; i < 100; ++i) {
+    mMatch.Step();
+    lift = std::max(lift, restY - stone->GetPosition().y);
+  }
+  EXPECT_LT(lift, 0.003f);
+  EXPECT_NEAR(stone->GetBody()->GetAngle(), 0.0f, 0.02f);
+  EXPECT_GT(stone->GetPosition().x, 8 * 0.32f + 2.0f);
+
+  // The end of the floor is still an edge.
+  b2Body* off = ball(8.9f, top - 0.1f);
+  mMatch.Ticks(10);
+  off->SetLinearVelocity(b2Vec2(1.5f, 0.0f));
+  mMatch.Ticks(100);
+  EXPECT_GT(off->GetPosition().y, top + 0.5f);
 }
 
 TEST_F(BrickTest, ASlidingStoneLandsWithItsSound) {

@@ -91,6 +91,39 @@ TEST_F(CharacterTest, WalksAKnownDistanceAndStops) {
   EXPECT_LT(c->GetPosition().x, x1 - 0.4f);
 }
 
+// The floor is twenty separate bricks: crossing their joints is as smooth as walking on one.
+TEST_F(CharacterTest, WalkingOverTheJointsOfSeparateBricksNeverLeavesTheGround) {
+  Character* c = Standing(0.5f);
+  const float restY = c->GetPosition().y;
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "walking left" : "walking right");
+    mMatch.mSounds.clear();
+    if (left)
+      c->WalkLeft();
+    else
+      c->WalkRight();
+    mMatch.Tick();
+    const float start = c->GetPosition().x;
+    mMatch.Tick();
+    float x = c->GetPosition().x;
+    const float stride = std::fabs(x - start);  // on the first brick
+    for (int tick = 0; tick < 240; ++tick) {  // 4.5 m: fourteen joints
+      mMatch.Tick();
+      const float now = c->GetPosition().x;
+      ASSERT_TRUE(c->IsOnGround()) << tick;
+      ASSERT_NEAR(std::fabs(now - x), stride, 1e-3f) << tick;  // never caught at a joint
+      ASSERT_NEAR(c->GetPosition().y, restY, 1e-3f) << tick;
+      ASSERT_EQ(Anim(c), kAnimWalk) << tick;
+      x = now;
+    }
+    EXPECT_EQ(mMatch.SoundCount(kSoundLand), 0);
+    EXPECT_NEAR(std::fabs(x - start), 241 * stride, 0.01f);
+    EXPECT_GT(std::fabs(x - start), 4.4f);  // the same pace as over one brick
+    c->Stop();
+    mMatch.Ticks(10);
+  }
+}
+
 TEST_F(CharacterTest, JumpsOnceAfterTheDelayAndLands) {
   Character* c = Standing(2.0f);
   c->Jump();
