@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "WorldMatch.h"
 #include "world/Brick.h"
+#include "engine/JRenderer.h"
 #include "world/HurtType.h"
 
 namespace {
@@ -385,6 +388,46 @@ TEST_F(BrickTest, WakingAGroupSnapsItToTheGridColumnAndStraightensIt) {
   EXPECT_FLOAT_EQ(a->GetBody()->GetPosition().x, 0.96f);
   EXPECT_FLOAT_EQ(a->GetBody()->GetPosition().y, 0.5f);
   EXPECT_FLOAT_EQ(a->GetBody()->GetAngle(), 0.0f);
+}
+
+// A brick keeps its look number through hits and repairs. Where the new type has a picture of
+// that number it is shown; where it has none, the type's last look in use is, never a slot past
+// its pictures.
+TEST_F(BrickTest, ALookNumberTheTypeHasNoPictureForShowsItsLastLook) {
+  std::vector<std::unique_ptr<JQuad>> pictures;
+  auto fill = [&](int type, int pictureCount, int count) {
+    for (JQuad*& quad : gBrickDefines[type].quads) quad = nullptr;
+    for (int i = 0; i < pictureCount; ++i) {
+      pictures.push_back(std::make_unique<JQuad>(nullptr, 32.0f * i, 0.0f, 32.0f, 63.0f));
+      gBrickDefines[type].quads[i] = pictures.back().get();
+    }
+    gBrickDefines[type].count = count;
+  };
+  fill(12, 5, 5);
+  fill(13, 4, 4);  // a fifth picture missing
+  std::unique_ptr<Brick> brick;
+  for (int i = 0; i < 500 && !(brick && brick->GetVariant() == 4); ++i)
+    brick = std::make_unique<Brick>(&mMatch, &mMatch.mB2World, 0, 0, 0, T(12));
+  ASSERT_EQ(brick->GetVariant(), 4);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  brick->AddPower(1.0f);
+  ASSERT_EQ(brick->GetType(), 13);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[13].quads[3]);
+  fill(13, 5, 4);  // as the sheet is cut: five pictures, four for new bricks
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[13].quads[4]);
+  brick->ReducePower(1.5f, kHurtExplode, b2Vec2(0.0f, 0.0f));
+  ASSERT_EQ(brick->GetType(), 12);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  for (int i = 0; i < 100; ++i)  // new bricks use the four only
+    EXPECT_LT(Brick(&mMatch, &mMatch.mB2World, 0, 0, 0, T(13)).GetVariant(), 4);
+
+  // A large dummy's look number is its large picture's (up to 15); without the large pictures
+  // it shows its own last look.
+  Brick::mLargeDummyBrickLoaded = true;  // none loaded
+  brick->SetLargeDummyBrick(15);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  Brick::mLargeDummyBrickLoaded = false;
+  for (int type : {12, 13}) fill(type, 0, 0);
 }
 
 TEST_F(BrickTest, LooksAreChosenAmongTheTypesVariants) {
