@@ -61,8 +61,14 @@ TEST_F(BrickTest, DamageWalksTheWeakerChainAndBreaksAtTheRightPower) {
       {0, 1.01f, -1, 0.0f, false},
       {9, 3.25f, 6, 0.75f, true},       // 9 -> 8 -> 7 -> 6
       {9, 4.5f, -1, 0.0f, false},
+      {2, 3.0f, 0, 0.0f, true},         // 2 -> 1 -> 0
+      {2, 3.01f, -1, 0.0f, false},
       {13, 2.0f, 12, 0.0f, true},
+      {13, 4.0f, 10, 0.0f, true},       // 13 -> 12 -> 11 -> 10
+      {13, 4.01f, -1, 0.0f, false},
+      {10, 1.01f, -1, 0.0f, false},
       {17, 3.999f, 14, 0.001f, true},
+      {17, 4.001f, -1, 0.0f, false},
       {3, 3.7f, 3, 0.3f, false},        // steel gives each lost unit back
       {18, 2.2f, 18, 0.8f, false},      // so does a sliding stone
       {5, 7.0f, 5, 0.0f, true},

@@ -41,10 +41,15 @@ TEST_F(CharacterTest, RestsOnTheBricksAndTheProbeFindsThemOnlyWhenTouching) {
   EXPECT_EQ(Anim(c), kAnimStand);
 
   b2Body* body = c->GetBody();
-  body->SetTransform(body->GetPosition() - b2Vec2(0.0f, 0.05f), 0.0f);  // 5 cm above
+  const b2Vec2 resting = body->GetPosition();
   body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-  EXPECT_FALSE(c->IsOnGround());
-  body->SetTransform(body->GetPosition() + b2Vec2(0.0f, 0.05f), 0.0f);
+  for (float above : {0.05f, 0.015f}) {  // inside the engine's enlarged box of the brick
+    body->SetTransform(resting - b2Vec2(0.0f, above), 0.0f);
+    EXPECT_FALSE(c->IsOnGround()) << above;
+  }
+  body->SetTransform(resting - b2Vec2(0.0f, 0.005f), 0.0f);  // within the probe's reach
+  EXPECT_TRUE(c->IsOnGround());
+  body->SetTransform(resting, 0.0f);
   EXPECT_TRUE(c->IsOnGround());
   body->SetLinearVelocity(b2Vec2(0.0f, -0.2f));  // rising
   EXPECT_FALSE(c->IsOnGround());
