@@ -48,44 +48,54 @@ void Upsert(ContactRecord& record, PhysicalObject* key, const ContactPoint& poin
 }
 
 
-// Fixed bricks are separate boxes on the grid with a small gap between neighbours, and the
-// polygon skin rounds their corners. A body moving along a floor, wall or ceiling of them would
-// catch the next brick's rounded corner, or for the first millimetres its side face, at every
-// joint, and be thrown up or stopped. The sides and corners of a fixed brick that a fixed
-// neighbour covers are no surface: a contact with a covered face is left out of the step, and a
-// circle on a corner next to one covered side rests on the other side's face, as if the bricks
-// were one.
+// Bricks are separate boxes on the grid with a small gap between neighbours, and the polygon
+// skin rounds their corners. A body moving along a floor, wall or ceiling of them would catch
+// the next brick's rounded corner, or for the first millimetres its side face, at every joint,
+// and be thrown up or stopped. The sides and corners of a brick that a neighbour covers are no
+// surface: a contact with a covered face is left out of the step, and a circle on a corner next
+// to one covered side rests on the other side's face, as if the bricks were one. Neighbours are
+// fixed bricks beside a fixed brick, and the stones of one sliding group beside each other.
 
-bool IsFixedBrick(const b2Body* body) {
-  if (body->GetType() != b2_staticBody) return false;
-  const PhysicalObject* object = PhysicalObject::FromBody(body);
-  return object && object->GetObjectType() == kObjectBrick;
+// The brick box of a fixture, or null.
+const b2PolygonShape* BrickBox(const b2Fixture* fixture) {
+  const PhysicalObject* object = PhysicalObject::FromBody(fixture->GetBody());
+  if (!object || object->GetObjectType() != kObjectBrick) return nullptr;
+  if (fixture->GetType() != b2Shape::e_polygon) return nullptr;
+  return static_cast<const b2PolygonShape*>(fixture->GetShape());
 }
 
-// Whether a fixed brick fills the cell beside the brick's cell in direction (dx, dy). A fixed
-// brick's body sits at its cell centre, unturned.
-bool IsCoveredBeside(b2Body* brick, int dx, int dy) {
-  const b2Vec2 centre = brick->GetPosition() + b2Vec2(dx * kGridCellSize, dy * kGridCellSize);
+// Whether a neighbour fills the cell beside the brick's, in direction (dx, dy) of its body.
+bool IsCoveredBeside(b2Fixture* brick, int dx, int dy) {
+  b2Body* body = brick->GetBody();
+  const b2Vec2 local = BrickBox(brick)->m_centroid + b2Vec2(dx * kGridCellSize, dy * kGridCellSize);
+  const b2Vec2 centre = body->GetWorldPoint(local);
+  if (body->GetType() != b2_staticBody) {
+    for (b2Fixture* stone = body->GetFixtureList(); stone; stone = stone->GetNext())
+      if (stone != brick && stone->TestPoint(centre)) return true;
+    return false;
+  }
   const b2Vec2 reach(0.01f, 0.01f);
   b2AABB box;
   box.lowerBound = centre - reach;
   box.upperBound = centre + reach;
   b2Fixture* fixtures[kMaxQueryShapes];
-  const int count = QueryShapes(brick->GetWorld(), box, fixtures);
+  const int count = QueryShapes(body->GetWorld(), box, fixtures);
   for (int i = 0; i < count; ++i) {
-    const b2Body* body = fixtures[i]->GetBody();
-    if (body != brick && IsFixedBrick(body) && fixtures[i]->TestPoint(centre)) return true;
+    const b2Body* other = fixtures[i]->GetBody();
+    if (other != body && other->GetType() == b2_staticBody && BrickBox(fixtures[i]) &&
+        fixtures[i]->TestPoint(centre))
+      return true;
   }
   return false;
 }
 
 int Sign(float value) { return value < 0.0f ? -1 : 1; }
 
-// The side a direction mostly points to: (dx, 0) or (0, dy).
-void DominantSide(const b2Vec2& direction, int& dx, int& dy) {
-  const bool horizontal = std::fabs(direction.x) > std::fabs(direction.y);
-  dx = horizontal ? Sign(direction.x) : 0;
-  dy = horizontal ? 0 : Sign(direction.y);
+// Whether the side a direction (in the brick's body) mostly points to is covered.
+bool IsCoveredTowards(b2Fixture* brick, const b2Vec2& direction) {
+  if (std::fabs(direction.x) > std::fabs(direction.y))
+    return IsCoveredBeside(brick, Sign(direction.x), 0);
+  return IsCoveredBeside(brick, 0, Sign(direction.y));
 }
 
 bool IsVertexOf(const b2PolygonShape& polygon, const b2Vec2& point) {
@@ -94,43 +104,36 @@ bool IsVertexOf(const b2PolygonShape& polygon, const b2Vec2& point) {
   return false;
 }
 
-// Adjusts a contact of a fixed brick at a joint as described above; false when the contact is
-// to be left out of this step.
+// Adjusts a contact of bricks at a joint as described above; false when the contact is to be
+// left out of this step.
 bool SmoothBrickJoint(b2Contact* contact) {
-  b2Fixture* fixtureA = contact->GetFixtureA();
-  b2Fixture* fixtureB = contact->GetFixtureB();
-  const bool brickIsA = IsFixedBrick(fixtureA->GetBody());
-  if (brickIsA == IsFixedBrick(fixtureB->GetBody())) return true;
-  b2Fixture* brick = brickIsA ? fixtureA : fixtureB;
-  b2Fixture* other = brickIsA ? fixtureB : fixtureA;
   b2Manifold* manifold = contact->GetManifold();
-  if (brick->GetType() != b2Shape::e_polygon || manifold->pointCount == 0) return true;
-  b2Body* body = brick->GetBody();
-  int dx = 0, dy = 0;
+  if (manifold->pointCount == 0 || manifold->type == b2Manifold::e_circles) return true;
+  b2Fixture* reference = manifold->type == b2Manifold::e_faceA ? contact->GetFixtureA() : contact->GetFixtureB();
+  b2Fixture* incident = reference == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();
 
-  const bool faceOfBrick = manifold->type == (brickIsA ? b2Manifold::e_faceA : b2Manifold::e_faceB);
-  if (!faceOfBrick) {
-    // The other body's face meets the brick: left out when it pushes into a covered side.
+  // The face (or, for a circle, the corner) the manifold is built on is a brick's.
+  if (const b2PolygonShape* box = BrickBox(reference)) {
+    const b2Vec2 corner = manifold->localPoint;
+    if (incident->GetType() == b2Shape::e_circle && IsVertexOf(*box, corner)) {
+      const int sx = Sign(corner.x - box->m_centroid.x), sy = Sign(corner.y - box->m_centroid.y);
+      const bool coveredX = IsCoveredBeside(reference, sx, 0);
+      const bool coveredY = IsCoveredBeside(reference, 0, sy);
+      if (coveredX && coveredY) return false;
+      if (coveredX) manifold->localNormal.Set(0.0f, static_cast<float>(sy));
+      if (coveredY) manifold->localNormal.Set(static_cast<float>(sx), 0.0f);
+    } else if (IsCoveredTowards(reference, manifold->localNormal)) {
+      return false;
+    }
+  }
+  // Another face pushes on a brick's corner or face: left out when it pushes into a covered side.
+  if (BrickBox(incident)) {
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
-    DominantSide(brickIsA ? world.normal : -world.normal, dx, dy);
-    return !IsCoveredBeside(body, dx, dy);
+    const b2Vec2 out = incident == contact->GetFixtureA() ? world.normal : -world.normal;
+    if (IsCoveredTowards(incident, b2MulT(incident->GetBody()->GetTransform().q, out))) return false;
   }
-  const auto* polygon = static_cast<const b2PolygonShape*>(brick->GetShape());
-  const b2Vec2 corner = manifold->localPoint;
-  if (other->GetType() == b2Shape::e_circle && IsVertexOf(*polygon, corner)) {
-    // A circle on a corner: the corner is part of the flat surface a covered side continues.
-    const int sx = Sign(corner.x), sy = Sign(corner.y);
-    const bool coveredX = IsCoveredBeside(body, sx, 0);
-    const bool coveredY = IsCoveredBeside(body, 0, sy);
-    if (coveredX && coveredY) return false;
-    if (coveredX) manifold->localNormal.Set(0.0f, static_cast<float>(sy));
-    if (coveredY) manifold->localNormal.Set(static_cast<float>(sx), 0.0f);
-    return true;
-  }
-  // A face of the brick.
-  DominantSide(manifold->localNormal, dx, dy);
-  return !IsCoveredBeside(body, dx, dy);
+  return true;
 }
 
 }  // namespace
