@@ -1,5 +1,6 @@
 #include "world/ContactListener.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "world/Physics.h"
@@ -91,6 +92,9 @@ bool IsCoveredBeside(b2Fixture* brick, int dx, int dy) {
 
 int Sign(float value) { return value < 0.0f ? -1 : 1; }
 
+// A unit normal within about 2.5 degrees of an axis is square to that side.
+constexpr float kSquareToASide = 0.999f;
+
 // Whether the side a direction (in the brick's body) mostly points to is covered.
 bool IsCoveredTowards(b2Fixture* brick, const b2Vec2& direction) {
   if (std::fabs(direction.x) > std::fabs(direction.y))
@@ -126,12 +130,17 @@ bool SmoothBrickJoint(b2Contact* contact) {
       return false;
     }
   }
-  // Another face pushes on a brick's corner or face: left out when it pushes into a covered side.
+  // Another body's face, square to a side of the brick, pushes on its corner or face: left out
+  // when that side is covered. Such a face lies at the joint with the body reaching into the
+  // neighbour, which holds it. A slanted face (a nail's point in a joint) still rests on the
+  // corners.
   if (BrickBox(incident)) {
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
-    const b2Vec2 out = incident == contact->GetFixtureA() ? world.normal : -world.normal;
-    if (IsCoveredTowards(incident, b2MulT(incident->GetBody()->GetTransform().q, out))) return false;
+    const b2Vec2 out = b2MulT(incident->GetBody()->GetTransform().q,
+                              incident == contact->GetFixtureA() ? world.normal : -world.normal);
+    const bool square = std::max(std::fabs(out.x), std::fabs(out.y)) > kSquareToASide;
+    if (square && IsCoveredTowards(incident, out)) return false;
   }
   return true;
 }
