@@ -113,8 +113,9 @@ bool IsVertexOf(const b2PolygonShape& polygon, const b2Vec2& point) {
 bool SmoothBrickJoint(b2Contact* contact) {
   b2Manifold* manifold = contact->GetManifold();
   if (manifold->pointCount == 0 || manifold->type == b2Manifold::e_circles) return true;
-  b2Fixture* reference = manifold->type == b2Manifold::e_faceA ? contact->GetFixtureA() : contact->GetFixtureB();
-  b2Fixture* incident = reference == contact->GetFixtureA() ? contact->GetFixtureB() : contact->GetFixtureA();
+  const bool onA = manifold->type == b2Manifold::e_faceA;
+  b2Fixture* reference = onA ? contact->GetFixtureA() : contact->GetFixtureB();
+  b2Fixture* incident = onA ? contact->GetFixtureB() : contact->GetFixtureA();
 
   // The face (or, for a circle, the corner) the manifold is built on is a brick's.
   if (const b2PolygonShape* box = BrickBox(reference)) {
@@ -137,8 +138,8 @@ bool SmoothBrickJoint(b2Contact* contact) {
   if (BrickBox(incident)) {
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
-    const b2Vec2 out = b2MulT(incident->GetBody()->GetTransform().q,
-                              incident == contact->GetFixtureA() ? world.normal : -world.normal);
+    // The engine's normal runs from A to B.
+    const b2Vec2 out = b2MulT(incident->GetBody()->GetTransform().q, onA ? -world.normal : world.normal);
     const bool square = std::max(std::fabs(out.x), std::fabs(out.y)) > kSquareToASide;
     if (square && IsCoveredTowards(incident, out)) return false;
   }

@@ -97,7 +97,8 @@ TEST_F(WorldArtTest, EveryBrickLookIsCutFromTheSheetsAndChainsKeepTheirLookNumbe
   for (int type = 0; type < kBrickTypeCount; ++type) {
     const BrickDefine& define = gBrickDefines[type];
     EXPECT_GE(define.count, 1) << type;
-    for (int i = 0; i < define.count; ++i) EXPECT_NE(define.quads[i], nullptr) << type << " look " << i;
+    for (int i = 0; i < define.count; ++i)
+      EXPECT_NE(define.quads[i], nullptr) << type << " look " << i;
   }
   // The strongest tall stone uses four looks and has a fifth cut: the sheet's last column,
   // whose picture is also the strongest single-look tall stone's.
