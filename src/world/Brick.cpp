@@ -1,5 +1,6 @@
 #include "world/Brick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/BaseGameState.h"
@@ -68,34 +69,37 @@ constexpr float kFallingSpeed = 0.5f;  // m/s downward
 constexpr int kShakeTicks = 20;
 constexpr float kPi = 3.14159265358979f;
 
-// The looks cut from the sheets: per type, the cut of look i is (x + i * dx, y, w, h).
+// The looks cut from the sheets: per type, the cut of look i is (x + i * dx, y, w, h). A new
+// brick takes one of the first count looks; the looks after them are only shown by a brick that
+// kept its look number when a hit or a repair changed its type.
 struct SheetCut {
   int type;
   const char* const* sheet;
   int x, y, dx, w, h;
+  int cuts;
   int count;
   bool tall;  // 32 x 63 stones: hot spot on the cell bottom, growth above the cell
 };
 
 const SheetCut kSheetCuts[] = {
-    {0, &kBrickSheetStone, 193, 96, 32, 32, 32, 5, false},
-    {1, &kBrickSheetStone, 193, 64, 32, 32, 32, 5, false},
-    {2, &kBrickSheetStone, 193, 32, 32, 32, 32, 5, false},
-    {3, &kBrickSheetStone, 193, 128, 32, 32, 32, 5, false},
-    {4, &kBrickSheetStone, 193, 0, 32, 32, 32, 5, false},
-    {6, &kBrickSheetStone, 0, 193, 0, 32, 63, 1, true},
-    {7, &kBrickSheetStone, 0, 129, 0, 32, 63, 1, true},
-    {8, &kBrickSheetStone, 0, 65, 0, 32, 63, 1, true},
-    {9, &kBrickSheetStone, 0, 1, 0, 32, 63, 1, true},
-    {10, &kBrickSheetStone, 32, 193, 32, 32, 63, 5, true},
-    {11, &kBrickSheetStone, 32, 129, 32, 32, 63, 5, true},
-    {12, &kBrickSheetStone, 32, 65, 32, 32, 63, 5, true},
-    {13, &kBrickSheetStone, 32, 1, 32, 32, 63, 4, true},  // only four of the five in use
-    {14, &kBrickSheetStone, 160, 193, 0, 32, 63, 1, true},
-    {15, &kBrickSheetStone, 160, 129, 0, 32, 63, 1, true},
-    {16, &kBrickSheetStone, 160, 65, 0, 32, 63, 1, true},
-    {17, &kBrickSheetStone, 160, 1, 0, 32, 63, 1, true},
-    {18, &kBrickSheetSliding, 0, 0, 32, 32, 32, 5, false},
+    {0, &kBrickSheetStone, 193, 96, 32, 32, 32, 5, 5, false},
+    {1, &kBrickSheetStone, 193, 64, 32, 32, 32, 5, 5, false},
+    {2, &kBrickSheetStone, 193, 32, 32, 32, 32, 5, 5, false},
+    {3, &kBrickSheetStone, 193, 128, 32, 32, 32, 5, 5, false},
+    {4, &kBrickSheetStone, 193, 0, 32, 32, 32, 5, 5, false},
+    {6, &kBrickSheetStone, 0, 193, 0, 32, 63, 1, 1, true},
+    {7, &kBrickSheetStone, 0, 129, 0, 32, 63, 1, 1, true},
+    {8, &kBrickSheetStone, 0, 65, 0, 32, 63, 1, 1, true},
+    {9, &kBrickSheetStone, 0, 1, 0, 32, 63, 1, 1, true},
+    {10, &kBrickSheetStone, 32, 193, 32, 32, 63, 5, 5, true},
+    {11, &kBrickSheetStone, 32, 129, 32, 32, 63, 5, 5, true},
+    {12, &kBrickSheetStone, 32, 65, 32, 32, 63, 5, 5, true},
+    {13, &kBrickSheetStone, 32, 1, 32, 32, 63, 5, 4, true},  // five cut, four in use
+    {14, &kBrickSheetStone, 160, 193, 0, 32, 63, 1, 1, true},
+    {15, &kBrickSheetStone, 160, 129, 0, 32, 63, 1, 1, true},
+    {16, &kBrickSheetStone, 160, 65, 0, 32, 63, 1, 1, true},
+    {17, &kBrickSheetStone, 160, 1, 0, 32, 63, 1, 1, true},
+    {18, &kBrickSheetSliding, 0, 0, 32, 32, 32, 5, 5, false},
 };
 
 struct LargeCut {
@@ -136,7 +140,7 @@ bool PlaygroundManager::InitBrickDefines() {
   }
   for (const SheetCut& cut : kSheetCuts) {
     BrickDefine& define = gBrickDefines[cut.type];
-    for (int i = 0; i < cut.count; ++i) {
+    for (int i = 0; i < cut.cuts; ++i) {
       JQuad* quad = resources->GetSubQuad(*cut.sheet, static_cast<float>(cut.x + cut.dx * i),
                                           static_cast<float>(cut.y), static_cast<float>(cut.w),
                                           static_cast<float>(cut.h));
@@ -397,8 +401,12 @@ void Brick::WakeUpMovableBrick() {
 JQuad* Brick::GetLook() const {
   if (!IsValidType(mType)) return nullptr;
   const BrickDefine& define = gBrickDefines[mType];
-  if (mVariant < 0 || mVariant >= define.count) return nullptr;
-  return define.quads[mVariant];
+  if (define.count <= 0) return nullptr;
+  // The look number stays when the type changes (and is the large picture's for a large dummy):
+  // a type that has no picture of that number shows its last look in use.
+  int look = std::clamp(mVariant, 0, kMaxBrickLooks - 1);
+  if (look >= define.count && !define.quads[look]) look = define.count - 1;
+  return define.quads[look];
 }
 
 bool Brick::IsVisible(float refX, float refY, JQuad* large) const {

@@ -107,7 +107,8 @@ class Brick : public PhysicalObject {
   // The stones that joined this one's body (empty unless it owns a sliding group).
   const std::vector<Brick*>& GetJoinedBricks() const { return mJoinedBricks; }
 
-  // The look drawn for the current type and variant (null when missing).
+  // The look drawn for the current type and variant; a variant the type has no picture for
+  // shows the type's last look in use (null when the pictures are missing).
   JQuad* GetLook() const;
 
   // Set by the match before it draws the bricks: half the screen width minus the camera's pan

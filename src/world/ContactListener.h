@@ -26,6 +26,8 @@ class ContactAdapter : public b2ContactListener {
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Before the solve, contacts at the joints between neighbouring bricks are made those of one
+  // flat surface (a contact left out of the step has no points).
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 

@@ -17,6 +17,8 @@
 #include "engine/JResourceManager.h"
 #include "engine/JSprite.h"
 #include "support/GLContext.h"
+#include "world/Brick.h"
+#include "world/PlaygroundManager.h"
 
 namespace {
 
@@ -82,6 +84,44 @@ TEST_F(WorldArtTest, EveryAtlasPictureResolvesWithTheSizeItsUsersNeed) {
     EXPECT_LE(c.x + c.w, sheet->mWidth) << c.sheet;
     EXPECT_LE(c.y + c.h, sheet->mHeight) << c.sheet;
     EXPECT_NE(rm->GetSubQuad(c.sheet, c.x, c.y, c.w, c.h), nullptr);
+  }
+}
+
+// The brick table cut from the generated sheets: every look in use of every type is there and
+// shows its own part of the sheet, and every type of a chain has a picture for every look number
+// a brick of the chain can carry (the strongest tall stone's fifth look included, which it only
+// shows after a repair).
+TEST_F(WorldArtTest, EveryBrickLookIsCutFromTheSheetsAndChainsKeepTheirLookNumbers) {
+  LoadWorld();
+  ASSERT_TRUE(PlaygroundManager::Instance()->InitBrickDefines());
+  for (int type = 0; type < kBrickTypeCount; ++type) {
+    const BrickDefine& define = gBrickDefines[type];
+    EXPECT_GE(define.count, 1) << type;
+    for (int i = 0; i < define.count; ++i)
+      EXPECT_NE(define.quads[i], nullptr) << type << " look " << i;
+  }
+  // The strongest tall stone uses four looks and has a fifth cut: the sheet's last column,
+  // whose picture is also the strongest single-look tall stone's.
+  EXPECT_EQ(gBrickDefines[13].count, 4);
+  const JQuad* fifth = gBrickDefines[13].quads[4];
+  const JQuad* column = gBrickDefines[17].quads[0];
+  ASSERT_NE(fifth, nullptr);
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(fifth->mTex, column->mTex);
+  EXPECT_EQ(fifth->mX, column->mX);
+  EXPECT_EQ(fifth->mY, column->mY);
+  EXPECT_EQ(fifth->mWidth, 32.0f);
+  EXPECT_EQ(fifth->mHeight, 63.0f);
+  const int chains[4][4] = {{0, 1, 2, 4}, {6, 7, 8, 9}, {10, 11, 12, 13}, {14, 15, 16, 17}};
+  for (const auto& chain : chains)
+    for (int from : chain)
+      for (int variant = 0; variant < gBrickDefines[from].count; ++variant)
+        for (int to : chain)
+          EXPECT_NE(gBrickDefines[to].quads[variant], nullptr)
+              << from << " look " << variant << " as " << to;
+  for (BrickDefine& define : gBrickDefines) {  // the pictures go with the resources
+    for (JQuad*& quad : define.quads) quad = nullptr;
+    define.count = 0;
   }
 }
 

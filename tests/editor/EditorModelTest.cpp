@@ -251,8 +251,13 @@ TEST_F(EditorModel, UndoKeepsTwentyStepsAndAnEditDropsTheRedoTail) {
   EXPECT_EQ(mEditor.GetUndoIndex(), 0);
   EXPECT_EQ(Playground().bricks.size(), 5u);
 
-  mEditor.Redo();
-  mEditor.Redo();
+  for (int i = 0; i < 20; ++i) mEditor.Redo();  // back across all twenty steps
+  EXPECT_EQ(mEditor.GetUndoIndex(), 20);
+  EXPECT_EQ(Playground().bricks.size(), 25u);
+  mEditor.Redo();  // at the last snapshot: nothing
+  EXPECT_EQ(mEditor.GetUndoIndex(), 20);
+  EXPECT_EQ(Playground().bricks.size(), 25u);
+  for (int i = 0; i < 18; ++i) mEditor.Undo();
   EXPECT_EQ(Playground().bricks.size(), 7u);
   // The current playground is a copy: editing it leaves the snapshot alone.
   Playground().bricks.clear();

@@ -3,11 +3,15 @@
 // of shared bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "WorldMatch.h"
 #include "world/Brick.h"
+#include "engine/JRenderer.h"
 #include "world/HurtType.h"
 
 namespace {
@@ -57,8 +61,14 @@ TEST_F(BrickTest, DamageWalksTheWeakerChainAndBreaksAtTheRightPower) {
       {0, 1.01f, -1, 0.0f, false},
       {9, 3.25f, 6, 0.75f, true},       // 9 -> 8 -> 7 -> 6
       {9, 4.5f, -1, 0.0f, false},
+      {2, 3.0f, 0, 0.0f, true},         // 2 -> 1 -> 0
+      {2, 3.01f, -1, 0.0f, false},
       {13, 2.0f, 12, 0.0f, true},
+      {13, 4.0f, 10, 0.0f, true},       // 13 -> 12 -> 11 -> 10
+      {13, 4.01f, -1, 0.0f, false},
+      {10, 1.01f, -1, 0.0f, false},
       {17, 3.999f, 14, 0.001f, true},
+      {17, 4.001f, -1, 0.0f, false},
       {3, 3.7f, 3, 0.3f, false},        // steel gives each lost unit back
       {18, 2.2f, 18, 0.8f, false},      // so does a sliding stone
       {5, 7.0f, 5, 0.0f, true},
@@ -249,6 +259,72 @@ TEST_F(BrickTest, ASlidingStoneBetweenTwoFixedBricksFallsFreely) {
   EXPECT_TRUE(stone->IsFalling());
 }
 
+// A floor of separate bricks is as flat as one floor: the gaps between neighbours and their
+// rounded corners neither throw up nor stop what crosses them, while a wall and the end of the
+// floor still do.
+TEST_F(BrickTest, BodiesCrossTheJointsOfABrickFloorAsOfOneFloor) {
+  mMatch.AddFloor(0, 10, 30);  // top at 3.04 m, joints every 0.32 m
+  const float top = 10 * 0.32f - 0.16f;
+  mMatch.AddBrick(25, 9, kBrickSteel);  // a wall on the floor, its left face at 7.841 m
+  auto ball = [&](float x, float y) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(x, y);
+    b2Body* body = mMatch.mB2World.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 0.1f;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.0f;
+    fixture.friction = 0.3f;
+    body->CreateFixture(&fixture);
+    return body;
+  };
+
+  // Rolling over twenty joints: never up until the wall, which stops it.
+  b2Body* rolling = ball(1.0f, top - 0.1f);
+  mMatch.Ticks(30);
+  rolling->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
+  float rise = 0.0f, furthest = 0.0f;
+  for (int i = 0; i < 250; ++i) {
+    mMatch.Step();
+    if (rolling->GetPosition().x < 7.5f) rise = std::max(rise, -rolling->GetLinearVelocity().y);
+    furthest = std::max(furthest, rolling->GetPosition().x);
+  }
+  EXPECT_LT(rise, 0.01f);
+  EXPECT_GT(furthest, 7.0f);
+  EXPECT_LT(furthest, 25 * 0.32f - 0.159f - 0.1f + 0.01f);
+  mMatch.mB2World.DestroyBody(rolling);
+
+  // Dropped right onto a joint: it rests on the floor's top like anywhere else.
+  b2Body* dropped = ball(4.5f * 0.32f, top - 0.6f);
+  mMatch.Ticks(80);
+  EXPECT_NEAR(dropped->GetPosition().y, top - 0.1f, 0.006f);
+  EXPECT_NEAR(dropped->GetPosition().x, 4.5f * 0.32f, 0.01f);
+  mMatch.mB2World.DestroyBody(dropped);
+
+  // A sliding stone pushed along the floor slides on without hopping or tumbling.
+  Brick* stone = mMatch.AddBrick(8, 9, kBrickSliding);
+  mMatch.Ticks(20);
+  const float restY = stone->GetPosition().y;
+  stone->GetBody()->SetLinearVelocity(b2Vec2(3.0f, 0.0f));
+  float lift = 0.0f;
+  for (int i = 0; i < 100; ++i) {
+    mMatch.Step();
+    lift = std::max(lift, restY - stone->GetPosition().y);
+  }
+  EXPECT_LT(lift, 0.003f);
+  EXPECT_NEAR(stone->GetBody()->GetAngle(), 0.0f, 0.02f);
+  EXPECT_GT(stone->GetPosition().x, 8 * 0.32f + 2.0f);
+
+  // The end of the floor is still an edge.
+  b2Body* off = ball(8.9f, top - 0.1f);
+  mMatch.Ticks(10);
+  off->SetLinearVelocity(b2Vec2(1.5f, 0.0f));
+  mMatch.Ticks(100);
+  EXPECT_GT(off->GetPosition().y, top + 0.5f);
+}
+
 TEST_F(BrickTest, ASlidingStoneLandsWithItsSound) {
   mMatch.AddFloor(0, 10, 3);
   Brick* stone = mMatch.AddBrick(1, 4, kBrickSliding);
@@ -318,6 +394,46 @@ TEST_F(BrickTest, WakingAGroupSnapsItToTheGridColumnAndStraightensIt) {
   EXPECT_FLOAT_EQ(a->GetBody()->GetPosition().x, 0.96f);
   EXPECT_FLOAT_EQ(a->GetBody()->GetPosition().y, 0.5f);
   EXPECT_FLOAT_EQ(a->GetBody()->GetAngle(), 0.0f);
+}
+
+// A brick keeps its look number through hits and repairs. Where the new type has a picture of
+// that number it is shown; where it has none, the type's last look in use is, never a slot past
+// its pictures.
+TEST_F(BrickTest, ALookNumberTheTypeHasNoPictureForShowsItsLastLook) {
+  std::vector<std::unique_ptr<JQuad>> pictures;
+  auto fill = [&](int type, int pictureCount, int count) {
+    for (JQuad*& quad : gBrickDefines[type].quads) quad = nullptr;
+    for (int i = 0; i < pictureCount; ++i) {
+      pictures.push_back(std::make_unique<JQuad>(nullptr, 32.0f * i, 0.0f, 32.0f, 63.0f));
+      gBrickDefines[type].quads[i] = pictures.back().get();
+    }
+    gBrickDefines[type].count = count;
+  };
+  fill(12, 5, 5);
+  fill(13, 4, 4);  // a fifth picture missing
+  std::unique_ptr<Brick> brick;
+  for (int i = 0; i < 500 && !(brick && brick->GetVariant() == 4); ++i)
+    brick = std::make_unique<Brick>(&mMatch, &mMatch.mB2World, 0, 0, 0, T(12));
+  ASSERT_EQ(brick->GetVariant(), 4);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  brick->AddPower(1.0f);
+  ASSERT_EQ(brick->GetType(), 13);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[13].quads[3]);
+  fill(13, 5, 4);  // as the sheet is cut: five pictures, four for new bricks
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[13].quads[4]);
+  brick->ReducePower(1.5f, kHurtExplode, b2Vec2(0.0f, 0.0f));
+  ASSERT_EQ(brick->GetType(), 12);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  for (int i = 0; i < 100; ++i)  // new bricks use the four only
+    EXPECT_LT(Brick(&mMatch, &mMatch.mB2World, 0, 0, 0, T(13)).GetVariant(), 4);
+
+  // A large dummy's look number is its large picture's (up to 15); without the large pictures
+  // it shows its own last look.
+  Brick::mLargeDummyBrickLoaded = true;  // none loaded
+  brick->SetLargeDummyBrick(15);
+  EXPECT_EQ(brick->GetLook(), gBrickDefines[12].quads[4]);
+  Brick::mLargeDummyBrickLoaded = false;
+  for (int type : {12, 13}) fill(type, 0, 0);
 }
 
 TEST_F(BrickTest, LooksAreChosenAmongTheTypesVariants) {

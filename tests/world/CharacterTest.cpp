@@ -41,10 +41,15 @@ TEST_F(CharacterTest, RestsOnTheBricksAndTheProbeFindsThemOnlyWhenTouching) {
   EXPECT_EQ(Anim(c), kAnimStand);
 
   b2Body* body = c->GetBody();
-  body->SetTransform(body->GetPosition() - b2Vec2(0.0f, 0.05f), 0.0f);  // 5 cm above
+  const b2Vec2 resting = body->GetPosition();
   body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-  EXPECT_FALSE(c->IsOnGround());
-  body->SetTransform(body->GetPosition() + b2Vec2(0.0f, 0.05f), 0.0f);
+  for (float above : {0.05f, 0.015f}) {  // inside the engine's enlarged box of the brick
+    body->SetTransform(resting - b2Vec2(0.0f, above), 0.0f);
+    EXPECT_FALSE(c->IsOnGround()) << above;
+  }
+  body->SetTransform(resting - b2Vec2(0.0f, 0.005f), 0.0f);  // within the probe's reach
+  EXPECT_TRUE(c->IsOnGround());
+  body->SetTransform(resting, 0.0f);
   EXPECT_TRUE(c->IsOnGround());
   body->SetLinearVelocity(b2Vec2(0.0f, -0.2f));  // rising
   EXPECT_FALSE(c->IsOnGround());
@@ -89,6 +94,55 @@ TEST_F(CharacterTest, WalksAKnownDistanceAndStops) {
   EXPECT_LT(c->GetTargetX(), 0.0f);
   mMatch.Ticks(25);
   EXPECT_LT(c->GetPosition().x, x1 - 0.4f);
+}
+
+// Walks the character for the given ticks and expects it to cross every joint on its way as on
+// one flat floor: on the ground, at its height and pace, walking, with no landing.
+void ExpectSmoothWalk(WorldMatch& match, Character* c, bool left, int ticks) {
+  SCOPED_TRACE(left ? "walking left" : "walking right");
+  match.mSounds.clear();
+  const float restY = c->GetPosition().y;
+  if (left)
+    c->WalkLeft();
+  else
+    c->WalkRight();
+  match.Tick();
+  const float start = c->GetPosition().x;
+  match.Tick();
+  float x = c->GetPosition().x;
+  const float stride = std::fabs(x - start);
+  for (int tick = 0; tick < ticks; ++tick) {
+    match.Tick();
+    const float now = c->GetPosition().x;
+    ASSERT_TRUE(c->IsOnGround()) << tick;
+    ASSERT_NEAR(std::fabs(now - x), stride, 1e-3f) << tick;  // never caught at a joint
+    ASSERT_NEAR(c->GetPosition().y, restY, 1e-3f) << tick;
+    ASSERT_EQ(match.mRenderer.GetAnimType(c), kAnimWalk) << tick;
+    x = now;
+  }
+  EXPECT_EQ(match.SoundCount(kSoundLand), 0);
+  EXPECT_NEAR(std::fabs(x - start), (ticks + 1) * stride, 0.01f);
+  EXPECT_GT(std::fabs(x - start), (ticks + 1) * 0.0185f);  // the pace of walking on one brick
+  c->Stop();
+  match.Ticks(10);
+}
+
+// The floor is twenty separate bricks: crossing their joints is as smooth as walking on one.
+TEST_F(CharacterTest, WalkingOverTheJointsOfSeparateBricksNeverLeavesTheGround) {
+  Character* c = Standing(0.5f);
+  ExpectSmoothWalk(mMatch, c, false, 240);  // 4.5 m: fourteen joints
+  ExpectSmoothWalk(mMatch, c, true, 240);
+}
+
+// So are the joints between the stones of one sliding group.
+TEST_F(CharacterTest, WalkingOverARowOfSlidingStonesNeverLeavesTheGround) {
+  for (int col = 2; col < 18; ++col) mMatch.AddBrick(col, 9, kBrickSliding);
+  ASSERT_EQ(mMatch.mBricks.back()->GetBody(), mMatch.mBricks[20]->GetBody());
+  mMatch.Ticks(30);
+  Character* c = mMatch.AddCharacter(1.0f, kFloorTop - 0.32f - 0.3f, &mLocal);
+  mMatch.Ticks(60);
+  ExpectSmoothWalk(mMatch, c, false, 200);  // 3.7 m: eleven joints
+  ExpectSmoothWalk(mMatch, c, true, 200);
 }
 
 TEST_F(CharacterTest, JumpsOnceAfterTheDelayAndLands) {
