@@ -2,8 +2,9 @@
 //   Draws the thumbnail of every built-in playground: the playground is set up in the battle
 //   world, left to settle for a few seconds, drawn by the game's renderer on a hidden GL ES 1.1
 //   surface, read back, scaled down and written as PNG under res/thumbnail_*.
-// brakthumbs <run folder> --shot <playground folder> <name> <out.png> <width> <height>
-//   Draws one playground the same way into a picture of its own.
+// brakthumbs <run folder> --shot <playground folder> <name> <out.png> <width> <height> [<min scale>]
+//   Draws one playground the same way into a picture of its own (a long one shows its opening
+//   stretch at no less than the scale, picture pixels per world pixel).
 // Runs without a display (SDL's offscreen video driver) and draws the same pixels every time.
 #include <GLES/gl.h>
 #include <SDL.h>
@@ -33,7 +34,7 @@ namespace {
 
 constexpr int kSupersample = 6;       // drawn this many times larger, then averaged down
 constexpr int kSettleTicks = 150;     // 3 s of the match's frames: characters land and stand
-constexpr int kSurfaceWidth = 3 * 480, kSurfaceHeight = 2 * 480;  // room for the largest picture
+constexpr int kSurfaceWidth = 6 * 480, kSurfaceHeight = 4 * 480;  // room for the largest picture
 constexpr float kLaneRoom = 96.0f;         // pixels beside the outermost characters of a training
 constexpr float kGroundBelowFeet = 80.0f;  // pixels of ground shown under the lowest feet
 constexpr float kArcadeScale = 0.15f;      // picture pixels per world pixel of a long arcade level
@@ -70,9 +71,10 @@ class Surface {
 // The part of the playground a picture of the size shows: what is drawn there, with a little
 // room at the sides and for the sky, widened or heightened to the picture's shape (extra height
 // goes above the ground, where the sky is). Deep ground is cut a few rows below the lowest
-// feet. A training shows the lane from the trainee to the farthest target; a long arcade level
-// shows its opening stretch, large enough to make out its characters.
-scene::Rect Frame(scene::PlaygroundScene& s, scene::Kind kind, int w, int h) {
+// feet. A training shows the lane from the trainee to the farthest target. A playground too
+// long to show at `minScale` (picture pixels per world pixel) shows its opening stretch at that
+// scale instead, so its characters can be made out.
+scene::Rect Frame(scene::PlaygroundScene& s, scene::Kind kind, int w, int h, float minScale) {
   float minX = 1e9f, maxX = -1e9f, feet = -1e9f;
   for (const auto& character : s.Characters()) {
     const b2Vec2 p = character->GetPosition();
@@ -91,8 +93,8 @@ scene::Rect Frame(scene::PlaygroundScene& s, scene::Kind kind, int w, int h) {
   if (feet > c.top) c.bottom = std::min(c.bottom, feet + kGroundBelowFeet);
   scene::Rect v{c.left - 20.0f, c.top - 36.0f, c.right + 20.0f, c.bottom + 4.0f};
   const float aspect = static_cast<float>(w) / h;
-  if (kind == scene::Kind::kArcade && std::min(w / v.Width(), h / v.Height()) < kArcadeScale) {
-    const float scale = std::min(kArcadeScale, h / v.Height());
+  if (std::min(w / v.Width(), h / v.Height()) < minScale) {
+    const float scale = std::min(minScale, h / v.Height());
     return {v.left, v.bottom - h / scale, v.left + w / scale, v.bottom};
   }
   if (v.Width() / v.Height() < aspect) {
@@ -166,7 +168,8 @@ uint32_t SeedOf(const std::string& text) {
 
 // Reads, builds and settles one playground and draws it; false (with a message) when the
 // playground does not read.
-bool Picture(const char* folder, const std::string& name, scene::Kind kind, int w, int h, gen::Image& out) {
+bool Picture(const char* folder, const std::string& name, scene::Kind kind, int w, int h, float minScale,
+             gen::Image& out) {
   std::string text;
   PlaygroundManager* manager = PlaygroundManager::Instance();
   if (!manager->LoadPlaygroundFile(text, ("playground_" + name + ".xml").c_str(), folder)) {
@@ -185,7 +188,7 @@ bool Picture(const char* folder, const std::string& name, scene::Kind kind, int 
   s.Ticks(kSettleTicks);
   // As fine as the surface allows, up to the thumbnails' fineness.
   const int k = std::min({kSupersample, kSurfaceWidth / w, kSurfaceHeight / h});
-  out = Draw(s, Frame(s, kind, w, h), w, h, k);
+  out = Draw(s, Frame(s, kind, w, h, minScale), w, h, k);
   return true;
 }
 
@@ -205,7 +208,9 @@ int AllThumbnails(const gen::Context& ctx) {
     const std::vector<std::string> names = PlaygroundNames(kind.playgroundFolder);
     for (size_t i = 0; i < names.size(); ++i) {
       gen::Image picture;
-      if (!Picture(kind.playgroundFolder, names[i], kind.scene, kind.width, kind.height, picture) ||
+      // A long arcade level shows its opening stretch.
+      const float minScale = kind.scene == scene::Kind::kArcade ? kArcadeScale : 0.0f;
+      if (!Picture(kind.playgroundFolder, names[i], kind.scene, kind.width, kind.height, minScale, picture) ||
           !gen::WritePng(ctx, thumbs::ThumbnailPath(kind, static_cast<int>(i)), Framed(picture)))
         ++failures;
     }
@@ -222,9 +227,9 @@ scene::Kind KindOfFolder(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool shot = argc == 8 && std::string(argv[2]) == "--shot";
+  const bool shot = (argc == 8 || argc == 9) && std::string(argv[2]) == "--shot";
   if (argc != 2 && !shot) {
-    std::fprintf(stderr, "usage: brakthumbs <run folder> [--shot <folder> <name> <out.png> <width> <height>]\n");
+    std::fprintf(stderr, "usage: brakthumbs <run folder> [--shot <folder> <name> <out.png> <width> <height> [<min scale>]]\n");
     return 2;
   }
   const fs::path outFile = shot ? fs::absolute(argv[5]) : fs::path();
@@ -245,11 +250,12 @@ int main(int argc, char** argv) {
     scene::PlaygroundScene::LoadPictures();
     if (shot) {
       const int w = std::atoi(argv[6]), h = std::atoi(argv[7]);
+      const float minScale = argc == 9 ? static_cast<float>(std::atof(argv[8])) : 0.0f;
       gen::Image picture;
       gen::Context ctx;
       ctx.outDir = outFile.parent_path().string();
       if (w <= 0 || h <= 0 || w > kSurfaceWidth || h > kSurfaceHeight ||
-          !Picture(argv[3], argv[4], KindOfFolder(argv[3]), w, h, picture) ||
+          !Picture(argv[3], argv[4], KindOfFolder(argv[3]), w, h, minScale, picture) ||
           !ctx.WriteFile(outFile.filename().string(), gen::EncodePng(picture)))
         ++failures;
     } else {
