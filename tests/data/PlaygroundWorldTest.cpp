@@ -126,6 +126,89 @@ TEST_P(PlaygroundWorld, EveryPlaygroundHasItsThumbnail) {
   EXPECT_EQ(found, expected);
 }
 
+// Whether a brick with a body stands at the cell.
+bool Solid(scene::PlaygroundScene& s, int col, int row) {
+  Brick* brick = s.GetBrickAt(col, row);
+  return brick && brick->GetBody();
+}
+
+// A player who only walks and jumps: the first character of the local side walks right, and
+// jumps whenever it stands before a wall or a gap, or steps back for a run-up when it has made
+// no headway for a while. Each
+// arcade level must let it pass every checkpoint in order and rescue every captive on the way
+// (it walks past them on their floor), without falling out or waking a weapon it does not have.
+TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
+  const std::vector<std::string> names = Names("arcade_playground");
+  ASSERT_EQ(names.size(), 9u);
+  const std::string folder = std::string(BRAK_RUN_DIR) + "/arcade_playground";
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::string text;
+    ASSERT_TRUE(PlaygroundManager::Instance()->LoadPlaygroundFile(text, ("playground_" + name + ".xml").c_str(),
+                                                                  folder.c_str()));
+    ParsePlaygroundResult result = kParseCorrupted;
+    RCPointer<PlaygroundInfo> pg = PlaygroundManager::Instance()->GetPlayground(text, result, false);
+    ASSERT_EQ(result, kParseOk);
+    Random::Instance()->Seed(20261219u);
+    scene::PlaygroundScene s(*pg, scene::Kind::kArcade);
+    const size_t checkpoints = s.CheckPoints().size();
+    ASSERT_GE(checkpoints, 5u);
+    Character* hero = nullptr;
+    std::vector<Character*> captives;
+    for (Character* c : s.GetSide(0).characters) {
+      if (c->GetCheckPointIndex() == 0 && !hero) hero = c;
+      if (c->GetCheckPointIndex() > 0) captives.push_back(c);
+    }
+    ASSERT_NE(hero, nullptr);
+    s.Ticks(60);  // everybody lands first
+    s.SetCurrentCharacter(hero);
+    auto rescued = [&captives] {
+      for (Character* c : captives)
+        if (!c->IsActived()) return false;
+      return true;
+    };
+    float best = hero->GetPosition().x;
+    int idle = 0, back = 0, ticks = 0;
+    for (; ticks < 60 * 180 && (!s.CheckPoints().empty() || !rescued()) && hero->IsLive(); ++ticks) {
+      const b2Vec2 p = hero->GetPosition();
+      int col = 0, row = 0;
+      Brick::PositionToColRow(p.x, p.y, col, row);
+      const bool wall = Solid(s, col + 1, row) || Solid(s, col + 1, row - 1);
+      auto pit = [&](int c) { return !Solid(s, c, row + 1) && !Solid(s, c, row + 2) && !Solid(s, c, row + 3); };
+      const bool gap = pit(col + 1) || pit(col + 2);
+      if (hero->GetJumpDelay() > 0) {
+        // A jump leaves the ground a moment after the key: stand still until it does, so the
+        // run-up does not carry the character over the edge first.
+        hero->Stop();
+      } else if (back > 0) {
+        // Pressed against a wall a jump slides up it no further: step back for a run-up.
+        hero->WalkLeft();
+        if (--back == 0) hero->Jump();
+      } else {
+        hero->WalkRight();
+        if (wall || gap) hero->Jump();
+        if (idle > 40 && hero->IsOnGround()) {
+          back = 12;
+          idle = 0;
+        }
+      }
+      s.Tick();
+      if (hero->GetPosition().x > best + 0.01f) {
+        best = hero->GetPosition().x;
+        idle = 0;
+      } else {
+        ++idle;
+      }
+    }
+    EXPECT_TRUE(hero->IsLive()) << "fell or was crushed at " << hero->GetPosition().x << "," << hero->GetPosition().y;
+    EXPECT_TRUE(s.CheckPoints().empty()) << checkpoints - s.CheckPoints().size() << " of " << checkpoints
+                                         << " checkpoints reached; stopped at " << hero->GetPosition().x << ","
+                                         << hero->GetPosition().y << " after " << ticks << " ticks";
+    for (Character* c : captives)
+      EXPECT_TRUE(c->IsActived()) << "captive at " << c->GetSpawnX() / 32 << "," << c->GetSpawnY() / 32;
+  }
+}
+
 std::string KindName(const ::testing::TestParamInfo<thumbs::Kind>& info) {
   std::string name = info.param.playgroundFolder;
   for (char& c : name)

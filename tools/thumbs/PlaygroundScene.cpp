@@ -232,10 +232,26 @@ void PlaygroundScene::MergeInteriorSteel() {
 }
 
 void PlaygroundScene::MakeBodies() {
+  for (auto& brick : mBricks) {
+    if (brick->GetType() != kBrickCheckpoint) continue;
+    // The catch column runs up and down from the checkpoint to just before the nearest steel.
+    const int c = brick->col();
+    int top = brick->row(), bottom = brick->row();
+    while (top - 1 >= -kLastRow && !SteelAt(c, top - 1)) --top;
+    while (bottom + 1 <= kLastRow && !SteelAt(c, bottom + 1)) ++bottom;
+    brick->SetCheckPointRect((c * kCellPixels - kHalfCell) / kPhysicalWorldScale,
+                             (c * kCellPixels + kHalfCell) / kPhysicalWorldScale,
+                             (top * kCellPixels - kHalfCell) / kPhysicalWorldScale,
+                             (bottom * kCellPixels + kHalfCell) / kPhysicalWorldScale);
+  }
   std::vector<std::unique_ptr<Brick>> live;
   for (auto& brick : mBricks) {
     const int type = brick->GetType();
-    if (type == kBrickInvisible || type == kBrickCheckpoint) continue;  // the border; checkpoints have no picture
+    if (type == kBrickInvisible) continue;  // it only marked the border
+    if (type == kBrickCheckpoint) {
+      mCheckPoints.push_back(std::move(brick));
+      continue;
+    }
     if (IsWeaponBox(type)) {
       // Outside arcade matches weapon-box bricks are dropped.
       if (mKind == Kind::kArcade)
@@ -245,6 +261,10 @@ void PlaygroundScene::MakeBodies() {
     live.push_back(std::move(brick));
   }
   mBricks = std::move(live);
+  std::stable_sort(mCheckPoints.begin(), mCheckPoints.end(),
+                   [](const std::unique_ptr<Brick>& a, const std::unique_ptr<Brick>& b) {
+                     return a->GetCheckPointIndex() < b->GetCheckPointIndex();
+                   });
   for (auto& brick : mBricks) {
     brick->CreateBody();
     if (NeedsUpdate(brick->GetType())) mNeedUpdateBricks.push_back(brick.get());
@@ -275,6 +295,23 @@ void PlaygroundScene::Tick() {
   for (Brick* brick : mNeedUpdateBricks) brick->Update(kStep);
   mEffects.Update(kStep);
   for (auto& character : mCharacters) character->CheckLife();
+  UpdateCheckPoints();
+}
+
+void PlaygroundScene::UpdateCheckPoints() {
+  if (mKind != Kind::kArcade || !mCurrent || !mCurrent->IsLive() || mCheckPoints.empty()) return;
+  if (!mCurrent->IsOfSide(kPlayerLocal)) return;
+  const b2Vec2 p = mCurrent->GetPosition();
+  if (!mCheckPoints.front()->IsInCheckPoint(p.x, p.y)) return;
+  mCurrentCheckPointIndex = mCheckPoints.front()->GetCheckPointIndex() + 1;
+  mCheckPoints.erase(mCheckPoints.begin());
+}
+
+bool PlaygroundScene::SteelAt(int col, int row) const {
+  for (const auto* list : {&mBricks, &mDummyBricks})
+    for (const auto& brick : *list)
+      if (brick->col() == col && brick->row() == row) return brick->GetType() == kBrickSteel;
+  return false;
 }
 
 bool PlaygroundScene::OutOfBoundary(float x, float y) {

@@ -66,6 +66,12 @@ class PlaygroundScene : public BaseGameState {
 
   // Keeps the pop-up targets of a gun training standing in sight (a picture shows them).
   void ShowTargets();
+  // The character whose turn it is (none at first): it rescues captives beside it and, on the
+  // local side of an arcade match, reaches checkpoints.
+  void SetCurrentCharacter(Character* character) { mCurrent = character; }
+  // Arcade: the checkpoints not reached yet, in the order they are to be reached, and the index
+  // after the last one reached (the sleepers up to it wake).
+  const std::vector<std::unique_ptr<Brick>>& CheckPoints() const { return mCheckPoints; }
 
   // The playground border: between the two invisible corner bricks, or the bricks' box grown by
   // half a cell.
@@ -98,11 +104,11 @@ class PlaygroundScene : public BaseGameState {
   bool Is1PlayerGunTrainingGame() override { return mKind == Kind::kGunTraining; }
   float GetTargetLineZoomScale() override { return mTargetLineZoom; }
   float GetZoomScale() override { return mZoom; }
-  int GetCurrentCheckPointIndex() override { return 0; }
-  // No character has the turn: everybody stands as between turns.
-  Character* GetCurrentCharacter() override { return nullptr; }
+  int GetCurrentCheckPointIndex() override { return mCurrentCheckPointIndex; }
+  void UpdateCheckPoints() override;
+  Character* GetCurrentCharacter() override { return mCurrent; }
   Character* GetNextCharacter() override { return nullptr; }
-  bool IsCurrentCharacter(Character*) override { return false; }
+  bool IsCurrentCharacter(Character* character) override { return character && character == mCurrent; }
   void PlayEffectAnim(EffectAnimType type, float x, float y) override;
   void PlayBrickHurtAnim(float, float) override {}
   void PlayBrickBreakAnim(float, float) override {}
@@ -188,7 +194,6 @@ class PlaygroundScene : public BaseGameState {
   uint32_t GetTreasureRandomSeed() override { return 0; }
   WeaponType GetTrainingWeapon() override { return static_cast<WeaponType>(0); }
   void IncreaseFireCountForTraining() override {}
-  void UpdateCheckPoints() override {}
   bool NeedToGetWeaponBox(WeaponType) override { return false; }
   bool CouldSwitchCharacterForArcadeGame() override { return false; }
   void InitResultDialogButtonStatus() override {}
@@ -217,6 +222,8 @@ class PlaygroundScene : public BaseGameState {
   void MakeSides(const PlaygroundInfo& playground);
   void MergeInteriorSteel();
   void MakeBodies();
+  // Whether the first brick at the cell (live or merged into a steel picture) is steel.
+  bool SteelAt(int col, int row) const;
 
   Kind mKind;
   Rect mBorder;
@@ -231,6 +238,9 @@ class PlaygroundScene : public BaseGameState {
   std::vector<std::unique_ptr<Brick>> mDummyBricks;  // interior steel, drawn after the bricks
   std::vector<Brick*> mNeedUpdateBricks;
   std::vector<WeaponBox> mWeaponBoxes;
+  std::vector<std::unique_ptr<Brick>> mCheckPoints;
+  int mCurrentCheckPointIndex = 0;
+  Character* mCurrent = nullptr;
   std::vector<std::unique_ptr<Side>> mSides;
   std::vector<std::unique_ptr<Character>> mCharacters;
   float mZoom = 1.0f;
