@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "app/Random.h"
 #include "world/Physics.h"
 #include "world/PlaygroundManager.h"
+
+namespace thumbs {
+// Test names show the folder, not the bytes of the row.
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.playgroundFolder; }
+}  // namespace thumbs
 
 namespace {
 
