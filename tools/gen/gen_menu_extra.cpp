@@ -310,7 +310,7 @@ bool MenuExtraQuads(AtlasSink& sink) {
   p.Add("lock_mask.png", LockMask());
   p.Add("icon_lock.png", Lock());
   p.Add("no_thumbnail.png", NoThumbnail(104, 93));
-  p.Add("no_thumbnail_large.png", NoThumbnail(200, 128));
+  p.Add("no_thumbnail_large.png", NoThumbnail(280, 120));  // the size of the large thumbnails
   p.Add("thumbnail_in_focus.png", FocusFrame());
   p.Add("brakmolen_menu_scroll_backgrnd.png", ScrollTrack());
   p.Add("brakmolen_menu_scroll_slide_btn.png", ScrollThumb());

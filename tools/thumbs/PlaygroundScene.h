@@ -1,0 +1,251 @@
+#pragma once
+// A built-in playground set up in the battle world the way a match sets it up, without the
+// match's turns, weapons and heads-up display: the bricks with their bodies, the border and the
+// physics world around it, two sides of characters facing the middle, interior steel merged
+// into its large pictures, arcade weapon boxes standing on their tables, and the match's frame
+// order for stepping. The thumbnail tool draws it with the game's renderer; the data tests step
+// it to see that every character comes to rest on a brick.
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BaseGameState.h"
+#include "world/Brick.h"
+#include "world/Character.h"
+#include "world/CharacterRenderer.h"
+#include "world/ContactListener.h"
+#include "world/EffectRenderer.h"
+#include "world/PlaygroundInfo.h"
+
+class BackgrndRenderer;
+class JRenderer;
+
+namespace scene {
+
+// Which kind of match the playground is built for: it decides who controls each side, the
+// characters' life, the pop-up targets of the gun training and the arcade's captives, sleepers
+// and weapon boxes.
+enum class Kind { kTraining, kGunTraining, kArcade, kBattle };
+
+// A rectangle in world pixels (metres x 100), y down.
+struct Rect {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  float Width() const { return right - left; }
+  float Height() const { return bottom - top; }
+};
+
+// A side of the scene: its controller and index.
+class Side : public CharacterSide {
+ public:
+  Side(PlayerType type, int index) : mType(type), mIndex(index) {}
+  PlayerType GetType() const override { return mType; }
+  int GetSideIndex() const override { return mIndex; }
+  std::vector<Character*> characters;  // in playground order; owned by the scene
+
+ private:
+  PlayerType mType;
+  int mIndex;
+};
+
+class PlaygroundScene : public BaseGameState {
+ public:
+  // Builds the playground, which must have parsed as kParseOk. Brick looks and idle animations
+  // draw from the game's random generator: seed it first for the same picture every time.
+  PlaygroundScene(const PlaygroundInfo& playground, Kind kind);
+  ~PlaygroundScene() override;
+
+  // One frame of the match's order: walking speeds, the sides' characters (activation in an
+  // arcade match, then their updates), the physics step, characters set upright, the bricks,
+  // the effects, the life checks.
+  void Tick();
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Tick();
+  }
+
+  // Keeps the pop-up targets of a gun training standing in sight (a picture shows them).
+  void ShowTargets();
+  // The character whose turn it is (none at first): it rescues captives beside it and, on the
+  // local side of an arcade match, reaches checkpoints.
+  void SetCurrentCharacter(Character* character) { mCurrent = character; }
+  // Arcade: the checkpoints not reached yet, in the order they are to be reached, and the index
+  // after the last one reached (the sleepers up to it wake).
+  const std::vector<std::unique_ptr<Brick>>& CheckPoints() const { return mCheckPoints; }
+
+  // The playground border: between the two invisible corner bricks, or the bricks' box grown by
+  // half a cell.
+  const Rect& Border() const { return mBorder; }
+  // What a picture of the playground should show: every drawn brick, character and weapon box
+  // that reaches into the columns from `left` to `right` (pixels).
+  Rect ContentBox(float left = -1e9f, float right = 1e9f);
+
+  // Draws the scene into the current GL view as the match draws its world: the background over
+  // the whole logical screen, then at the zoom (screen pixels per world pixel) with the pan
+  // point (world pixels) at the screen centre the bricks, the large steel pictures, the
+  // characters and the weapon boxes. Needs the pictures loaded (see LoadPictures).
+  void Render(JRenderer* renderer, float zoom, float panX, float panY);
+  // Loads what the scene draws with and the match loads once: the world atlas, the brick
+  // table, the character sheets and the effect frames. Needs a current GL context.
+  static void LoadPictures();
+
+  const std::vector<std::unique_ptr<Brick>>& Bricks() const { return mBricks; }
+  const std::vector<std::unique_ptr<Brick>>& DummyBricks() const { return mDummyBricks; }
+  const std::vector<std::unique_ptr<Character>>& Characters() const { return mCharacters; }
+  Side& GetSide(int index) { return *mSides[index]; }
+  Kind GetKind() const { return mKind; }
+
+  // The match interface: what bricks and characters ask of their match.
+  bool OutOfBoundary(float x, float y) override;
+  Brick* GetBrickAt(int col, int row) override;
+  void DestroyAllBricksOfBody(b2Body* body) override;
+  bool IsTrainingGame() override { return mKind == Kind::kTraining || mKind == Kind::kGunTraining; }
+  bool IsArcadeGame() override { return mKind == Kind::kArcade; }
+  bool Is1PlayerGunTrainingGame() override { return mKind == Kind::kGunTraining; }
+  float GetTargetLineZoomScale() override { return mTargetLineZoom; }
+  float GetZoomScale() override { return mZoom; }
+  int GetCurrentCheckPointIndex() override { return mCurrentCheckPointIndex; }
+  void UpdateCheckPoints() override;
+  Character* GetCurrentCharacter() override { return mCurrent; }
+  Character* GetNextCharacter() override { return nullptr; }
+  bool IsCurrentCharacter(Character* character) override { return character && character == mCurrent; }
+  void PlayEffectAnim(EffectAnimType type, float x, float y) override;
+  void PlayBrickHurtAnim(float, float) override {}
+  void PlayBrickBreakAnim(float, float) override {}
+
+  // The rest of the interface belongs to turns, weapons, commands and the network, none of
+  // which a scene has: asked anyway, it answers no, zero or nothing.
+  void RetryCurrentPlayground() override {}
+  void ResetForRetry() override {}
+  uint16_t GetVersion() override { return 0; }
+  void CheckVersion(uint16_t) override {}
+  void NotSameVersion(bool) override {}
+  void Refused() override {}
+  void ClientReady() override {}
+  void WIFIServerReady() override {}
+  void ClientPlaygroundLoaded() override {}
+  void WIFIAckDeviceId(const std::string&) override {}
+  void WIFIMakeClient() override {}
+  void WIFISendDeviceUID() override {}
+  void GetPlayerTypeForRemote(std::vector<uint16_t>&) override {}
+  std::string& GetPlaygroundFileContent() override { return mNoText; }
+  ParsePlaygroundResult ParsePlayground(const std::string&) override { return kParseCorrupted; }
+  void SwitchToNextPlayer() override {}
+  void AssignPlayerType() override {}
+  void AssignPlayerTypeByRemote(const std::vector<uint16_t>&) override {}
+  void ResetTick() override {}
+  void Pause() override {}
+  void Resume() override {}
+  void ExitGame() override {}
+  void WalkLeft() override {}
+  void WalkRight() override {}
+  void Jump() override {}
+  void Fire() override {}
+  void Stop(bool) override {}
+  void StopJump() override {}
+  bool CouldFire() override { return false; }
+  bool CurrentCharacterIsStable() override { return true; }
+  bool IsMoveBtnPressed() override { return false; }
+  void ServerChooingPlayground() override {}
+  void ServerPlaygroundChosen() override {}
+  void SetTargetForCurrentCharacter(float, float) override {}
+  void GetTargetForCurrentCharacter(float& x, float& y) override { x = y = 0.0f; }
+  void SetButtonPowerForCurrentCharacter(float, bool) override {}
+  void GetButtonPowerForCurrentCharacter(float& power, bool& used) override { power = 0.0f, used = false; }
+  void UpdateButtonPower() override {}
+  void GetLastExplodePosition(float& x, float& y) override { x = y = 0.0f; }
+  void SetSyncExplode(float, float) override {}
+  void SetTargetForCurrentCharacterByAngleAndPower(float, float) override {}
+  void Home() override {}
+  void FinalizeRestoreGame() override {}
+  void WeaponGrenade() override {}
+  void WeaponStick() override {}
+  void WeaponCannon() override {}
+  void WeaponGun() override {}
+  void WeaponBrickCreator() override {}
+  void WeaponPricklyBall() override {}
+  void WeaponNail() override {}
+  void WeaponHadouken() override {}
+  void WeaponFood() override {}
+  void WeaponBanana() override {}
+  void WeaponWorm() override {}
+  void WeaponShoryuken() override {}
+  void WeaponBloodSucker() override {}
+  void WeaponExchange() override {}
+  void SetWeaponType(WeaponType) override {}
+  WeaponType CurrentWeaponType() override { return static_cast<WeaponType>(0); }
+  void GenerateBullet(BulletType, const AimInfo&) override {}
+  void AddBullet(BulletBase*) override {}
+  void AddBulletExplode(float, float, BulletBase*) override {}
+  void RepairBrick(float, float, float) override {}
+  void MoveCurrentCharacterTo(float, float) override {}
+  void GameViewZoomIn() override {}
+  void GameViewZoomOut() override {}
+  void WakupAllCharacters() override {}
+  bool IsControlledByLocal() override { return false; }
+  void ScrollShowPlayground() override {}
+  bool IsScrollShowPlayground() override { return false; }
+  void ResetCameraZoomScale() override {}
+  void PositionToColRow(float x, float y, int& col, int& row) override { Brick::PositionToColRow(x, y, col, row); }
+  bool ThereIsBrick(float, float) override { return false; }
+  bool CouldRepairBrick(float, float) override { return false; }
+  Character* GetCharacterByRect(float, float, float, float, Character*) override { return nullptr; }
+  void InitTreasureManager(uint32_t) override {}
+  uint32_t GetTreasureRandomSeed() override { return 0; }
+  WeaponType GetTrainingWeapon() override { return static_cast<WeaponType>(0); }
+  void IncreaseFireCountForTraining() override {}
+  bool NeedToGetWeaponBox(WeaponType) override { return false; }
+  bool CouldSwitchCharacterForArcadeGame() override { return false; }
+  void InitResultDialogButtonStatus() override {}
+  void RemoteResultDialogDisplayed() override {}
+  RCPointer<PlaygroundInfo> CollectPlaygroundInfo(RCPointer<PlaygroundInfo>& info) override { return info; }
+  void GetCharacterSyncInfo(CharacterSyncInfo&) override {}
+  void UpdateByCharacterSyncInfo(const CharacterSyncInfo&) override {}
+  void GetAllCharacterSyncInfo(std::vector<CharacterSyncInfo>&) override {}
+  void UpdateAllByCharacterSyncInfo(const std::vector<CharacterSyncInfo>&, int&) override {}
+  void GetAllPlayerSyncInfo(std::vector<PlayerSyncInfo>&) override {}
+  void UpdateAllByPlayerSyncInfo(const std::vector<PlayerSyncInfo>&, int&) override {}
+  void NetworkGameDisconnected(bool) override {}
+  void CheckWeaponStatus() override {}
+  void RemoteFire() override {}
+
+ private:
+  // An arcade weapon box where the match puts its pick-up: on a table unless in the last row.
+  struct WeaponBox {
+    int type;
+    float x, y;  // pixels, the brick's cell centre
+    bool table;
+  };
+
+  void MakeBricks(const PlaygroundInfo& playground);
+  void MakeBorderAndWorld();
+  void MakeSides(const PlaygroundInfo& playground);
+  void MergeInteriorSteel();
+  void MakeBodies();
+  // Whether the first brick at the cell (live or merged into a steel picture) is steel.
+  bool SteelAt(int col, int row) const;
+
+  Kind mKind;
+  Rect mBorder;
+  float mWorldLowerX = 0, mWorldUpperX = 0, mWorldLowerY = 0, mWorldUpperY = 0;  // m
+  std::unique_ptr<b2World> mB2World;
+  ContactListener mListener;
+  EffectRenderer mEffects;
+  CharacterRenderer mAnimator;
+  std::unique_ptr<BackgrndRenderer> mBackground;
+  int mBackgroundType = 0;
+  std::vector<std::unique_ptr<Brick>> mBricks;       // live bricks, in playground order
+  std::vector<std::unique_ptr<Brick>> mDummyBricks;  // interior steel, drawn after the bricks
+  std::vector<Brick*> mNeedUpdateBricks;
+  std::vector<WeaponBox> mWeaponBoxes;
+  std::vector<std::unique_ptr<Brick>> mCheckPoints;
+  int mCurrentCheckPointIndex = 0;
+  Character* mCurrent = nullptr;
+  std::vector<std::unique_ptr<Side>> mSides;
+  std::vector<std::unique_ptr<Character>> mCharacters;
+  float mZoom = 1.0f;
+  float mTargetLineZoom = 1.0f;
+  std::string mNoText;
+};
+
+}  // namespace scene
