@@ -42,6 +42,9 @@ class Side : public CharacterSide {
   Side(PlayerType type, int index) : mType(type), mIndex(index) {}
   PlayerType GetType() const override { return mType; }
   int GetSideIndex() const override { return mIndex; }
+  // Nobody fires in a scene.
+  bool HasWeapon(WeaponType) override { return false; }
+  void SpendAmmunition(WeaponType) override {}
   std::vector<Character*> characters;  // in playground order; owned by the scene
 
  private:
