@@ -208,7 +208,8 @@ int PeakOver(int ms) {
 class MixerSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.Write("sound/tone.wav", SquareWav(44100, 0.6, 8000));
+    // Long enough to outlast every measurement of a test even on a loaded machine.
+    dir.Write("sound/tone.wav", SquareWav(44100, 5.0, 8000));
     dir.Write("sound/short.wav", SquareWav(44100, 0.1, 8000));
     dir.Write("sound/junk.wav", "definitely not a sound");
     JSoundSystem::SetNextBackend(nullptr);
