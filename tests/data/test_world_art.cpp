@@ -64,7 +64,9 @@ TEST_F(WorldArtTest, EveryAtlasPictureResolvesWithTheSizeItsUsersNeed) {
     ASSERT_NE(quad, nullptr);
     if (q.w) EXPECT_EQ(quad->mWidth, q.w);
     if (q.h) EXPECT_EQ(quad->mHeight, q.h);
-    if (q.frameW) EXPECT_EQ(static_cast<int>(quad->mWidth) % q.frameW, 0);
+    if (q.frameW) {
+      EXPECT_EQ(static_cast<int>(quad->mWidth) % q.frameW, 0);
+    }
     EXPECT_GT(quad->mWidth, 0);
     EXPECT_GT(quad->mHeight, 0);
   }
