@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/JRenderer.h"
+#include "host/GlesAttributes.h"
 
 class BenchGL {
  public:
@@ -16,9 +17,7 @@ class BenchGL {
       std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
       return;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    RequestGles11Attributes();
     mWindow = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 450,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;

@@ -183,12 +183,10 @@ void BulletBase::MakeBody() {
   mBody = mWorld->CreateBody(&def);
 }
 
-b2Fixture* BulletBase::AddCircle(float radius, const b2Vec2& center, float restitution,
-                                 float friction, float density, uint16_t category, uint16_t mask,
-                                 bool sensor) {
-  b2CircleShape shape;
-  shape.m_radius = radius;
-  shape.m_p = center;
+namespace {
+
+b2Fixture* AddFixture(b2Body* body, const b2Shape& shape, float restitution, float friction,
+                      float density, uint16_t category, uint16_t mask, bool sensor) {
   b2FixtureDef def;
   def.shape = &shape;
   def.restitution = restitution;
@@ -196,7 +194,18 @@ b2Fixture* BulletBase::AddCircle(float radius, const b2Vec2& center, float resti
   def.density = density;
   def.isSensor = sensor;
   def.filter = MakeFilter(category, mask);
-  return mBody->CreateFixture(&def);
+  return body->CreateFixture(&def);
+}
+
+}  // namespace
+
+b2Fixture* BulletBase::AddCircle(float radius, const b2Vec2& center, float restitution,
+                                 float friction, float density, uint16_t category, uint16_t mask,
+                                 bool sensor) {
+  b2CircleShape shape;
+  shape.m_radius = radius;
+  shape.m_p = center;
+  return AddFixture(mBody, shape, restitution, friction, density, category, mask, sensor);
 }
 
 b2Fixture* BulletBase::AddPolygon(const b2Vec2* vertices, int count, float restitution,
@@ -204,14 +213,7 @@ b2Fixture* BulletBase::AddPolygon(const b2Vec2* vertices, int count, float resti
                                   uint16_t mask, bool sensor) {
   b2PolygonShape shape;
   if (!SetAsSkinnedPolygon(&shape, vertices, count)) return nullptr;
-  b2FixtureDef def;
-  def.shape = &shape;
-  def.restitution = restitution;
-  def.friction = friction;
-  def.density = density;
-  def.isSensor = sensor;
-  def.filter = MakeFilter(category, mask);
-  return mBody->CreateFixture(&def);
+  return AddFixture(mBody, shape, restitution, friction, density, category, mask, sensor);
 }
 
 void BulletBase::ReportBlast() {

@@ -25,6 +25,7 @@
 #include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "host/GlesAttributes.h"
 #include "world/Physics.h"
 #include "world/PlaygroundManager.h"
 
@@ -44,13 +45,7 @@ class Surface {
  public:
   Surface() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    RequestGles11Attributes();
     mWindow = SDL_CreateWindow("brakthumbs", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSurfaceWidth,
                                kSurfaceHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
