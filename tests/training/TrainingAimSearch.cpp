@@ -19,6 +19,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "TrainingAims.h"
 
@@ -246,7 +247,14 @@ class TrainingAimSearch : public ::testing::TestWithParam<int> {};
 TEST_P(TrainingAimSearch, Course) {
   const gen::TrainingCourse& course = gen::TrainingCourses()[GetParam()];
   std::map<std::string, TrainingLevelAims> levels = ReadTrainingAims(course);
-  for (int level = 0; level < course.count; ++level) {
+  // BRAK_SEARCH_LEVELS=first-last (from 1) searches only those levels and writes the course's
+  // file with ".part" added, so that parts of a long course can be searched side by side.
+  int first = 1, last = course.count;
+  std::string path = TrainingAimsPath(course);
+  if (const char* range = std::getenv("BRAK_SEARCH_LEVELS")) {
+    if (std::sscanf(range, "%d-%d", &first, &last) == 2) path += ".part" + std::string(range);
+  }
+  for (int level = first - 1; level < last && level < course.count; ++level) {
     const std::string text = TrainingLevelText(course, level);
     ASSERT_FALSE(text.empty()) << TrainingLevelName(course, level);
     const std::string name = TrainingLevelName(course, level);
@@ -268,9 +276,9 @@ TEST_P(TrainingAimSearch, Course) {
     }
     EXPECT_TRUE(found.won) << name << " is not won within its first threshold";
     levels[name] = found;
-    WriteTrainingAims(course, levels);
+    WriteTrainingAims(course, levels, path);
   }
-  EXPECT_TRUE(WriteTrainingAims(course, levels));
+  EXPECT_TRUE(WriteTrainingAims(course, levels, path));
 }
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Search, TrainingAimSearch, ::testing::Range(0, 5));

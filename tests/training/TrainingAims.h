@@ -69,8 +69,9 @@ inline std::map<std::string, TrainingLevelAims> ReadTrainingAims(const gen::Trai
   return levels;
 }
 
-inline bool WriteTrainingAims(const gen::TrainingCourse& course, const std::map<std::string, TrainingLevelAims>& levels) {
-  std::ofstream out(TrainingAimsPath(course));
+inline bool WriteTrainingAims(const gen::TrainingCourse& course, const std::map<std::string, TrainingLevelAims>& levels,
+                              const std::string& path) {
+  std::ofstream out(path);
   out << "# Winning aims of the " << course.prefix << " training course, written by the search in tests/training.\n";
   for (const auto& [name, level] : levels) {
     char head[96];

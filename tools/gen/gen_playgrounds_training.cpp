@@ -168,8 +168,10 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
         }
       }
     }
-    // A roof over the group: only a flat shot in from the open side gets there.
-    if (p > 0.5f && rng.Chance(0.35f)) {
+    // A roof over the group: only a flat shot in from the open side gets there. A grenade,
+    // which bounces and rolls until its fuse burns down, does not come to rest in such a cave.
+    const bool roof = p > 0.5f && rng.Chance(0.35f);
+    if (roof && course.weapon != TrainingWeapon::kGrenade) {
       const int roofRow = standRow - 3;
       const int r0 = w0 - (dir < 0 ? 2 : 0), r1 = w1 + (dir > 0 ? 2 : 0);
       for (int c = r0; c <= r1; ++c) d.pg.Brick(kSteel, c, roofRow);
