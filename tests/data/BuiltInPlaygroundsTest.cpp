@@ -199,25 +199,10 @@ TEST(BuiltInPlaygrounds, TrainingTargetsTakeTheFirstSkillThresholdOfShots) {
       ASSERT_EQ(pg.sides[0].size(), 1u) << "one trainee";
       for (const Character& c : pg.sides[1]) EXPECT_EQ(c.checkPointIndex, 0);
       // Targets closer than the separation belong to one group: one shot's worth.
-      std::vector<int> group(pg.sides[1].size(), -1);
-      int groups = 0;
-      for (size_t i = 0; i < group.size(); ++i) {
-        if (group[i] >= 0) continue;
-        std::vector<size_t> stack{i};
-        group[i] = groups;
-        while (!stack.empty()) {
-          const size_t a = stack.back();
-          stack.pop_back();
-          for (size_t j = 0; j < group.size(); ++j) {
-            const pgcheck::Point p = Centre(pg.sides[1][a]), q = Centre(pg.sides[1][j]);
-            if (group[j] < 0 && std::hypot(p.x - q.x, p.y - q.y) < gen::TrainingGroupSeparation(course.weapon)) {
-              group[j] = groups;
-              stack.push_back(j);
-            }
-          }
-        }
-        ++groups;
-      }
+      std::vector<pgcheck::Point> targets;
+      for (const Character& c : pg.sides[1]) targets.push_back(Centre(c));
+      const std::vector<int> group = gen::TrainingGroupsOf(course.weapon, targets);
+      const int groups = group.empty() ? 0 : *std::max_element(group.begin(), group.end()) + 1;
       EXPECT_EQ(groups, course.skills[level].first);
       std::vector<std::vector<pgcheck::Point>> points(groups);
       for (size_t i = 0; i < group.size(); ++i) points[group[i]].push_back(Centre(pg.sides[1][i]));

@@ -44,12 +44,9 @@ class WeaponMatch : public WorldMatch {
   }
   void AddBulletExplode(float x, float y, BulletBase* bullet) override {
     Record("AddBulletExplode");
-    std::vector<Character*> characters;
+    const std::vector<Character*> characters = BlastCharacters();
     std::vector<b2Vec2> positions;
-    for (auto& character : mCharacters) {
-      characters.push_back(character.get());
-      positions.push_back(character->GetPosition());
-    }
+    for (Character* character : characters) positions.push_back(character->GetPosition());
     mBlasts.push_back({x, y, bullet->GetBulletType(), positions});
     mBlastReachedSecondLook |= ExplodeOnCharacters(bullet, characters);
     std::vector<Brick*> bricks;
@@ -77,10 +74,21 @@ class WeaponMatch : public WorldMatch {
     return mFactory.GenerateBullet(type, aim);
   }
 
-  // One physics step of the match: characters, the step, then every projectile that existed
-  // before it; finished ones explode and are deleted; broken bricks go.
+  // The characters a blast is measured against, in the match's order.
+  virtual std::vector<Character*> BlastCharacters() {
+    std::vector<Character*> characters;
+    for (auto& character : mCharacters) characters.push_back(character.get());
+    return characters;
+  }
+
+  // One physics step of the match: characters, the step, then the projectiles.
   void Frame() {
     Tick();
+    UpdateBullets();
+  }
+  // Every projectile that existed before the call is updated; finished ones explode and are
+  // deleted; broken bricks go.
+  void UpdateBullets() {
     const size_t count = mBullets.size();
     std::vector<BulletBase*> finished;
     for (size_t i = 0; i < count; ++i) {

@@ -89,6 +89,29 @@ struct Point {
   float x, y;
 };
 
+// Whether one straight line from (x0, y0) can pass through the boxes of two characters (grown
+// by `margin`): the directions in which the two boxes are seen overlap.
+inline bool OneLineMeetsBoth(float x0, float y0, Point a, Point b, float margin) {
+  const float base = std::atan2(a.y - y0, a.x - x0);
+  auto span = [&](Point t, float& lo, float& hi) {
+    lo = 1e9f;
+    hi = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+      const float cx = t.x + ((i & 1) ? 1 : -1) * (kCharHalfW + margin);
+      const float cy = t.y + ((i & 2) ? 1 : -1) * (kCharHalfH + margin);
+      float d = std::atan2(cy - y0, cx - x0) - base;
+      while (d > 3.14159265f) d -= 6.2831853f;
+      while (d < -3.14159265f) d += 6.2831853f;
+      lo = std::fmin(lo, d);
+      hi = std::fmax(hi, d);
+    }
+  };
+  float alo, ahi, blo, bhi;
+  span(a, alo, ahi);
+  span(b, blo, bhi);
+  return alo <= bhi && blo <= ahi;
+}
+
 // A projectile that flies freely under gravity from the shooter's centre.
 struct Projectile {
   float minSpeed, maxSpeed;  // m/s at aim power 0 and 1
@@ -106,9 +129,10 @@ struct Border {
 // Traces shots over every aim (angle in 2.5 degree steps, power in 1/20 steps) and reports
 // whether one of them first touches a brick or a character at a point within `reach` of every
 // member of the group. Characters in `bodies` (targets of every group) are obstacles too;
-// the shooter is not.
+// the shooter is not. With `bodyOnly` a first touch of a brick is a miss: the projectile has to
+// strike a character (it hurts by striking, it has no blast).
 inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, const std::vector<Point>& bodies,
-                        const std::vector<Point>& group, float reach, const Border& border) {
+                        const std::vector<Point>& group, float reach, const Border& border, bool bodyOnly = false) {
   const float kPi = 3.14159265f;
   const float dt = 0.02f;  // the match's physics step
   float bx0 = 1e9f, bx1 = -1e9f, by0 = 1e9f, by1 = -1e9f;  // box around every body
@@ -127,6 +151,7 @@ inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, c
       float vx = cx * speed, vy = cy * speed;
       for (int step = 0; step < 400; ++step) {
         bool hit = DiscHitsBrick(g, x, y, p.radius);
+        if (hit && bodyOnly) break;
         if (!hit && x >= bx0 && x <= bx1 && y >= by0 && y <= by1)
           for (const Point& b : bodies)
             if (std::fabs(x - b.x) < kCharHalfW + p.radius && std::fabs(y - b.y) < kCharHalfH + p.radius) hit = true;
@@ -145,6 +170,74 @@ inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, c
     }
   }
   return false;
+}
+
+// The banana's flight (metres per update of the 0.02 s step, y down): it leaves 0.33 m out
+// along the aim and 0.06 m up, its forward speed (the throw, 2 to 8.5 m/s at power 0 to 1)
+// falls by 0.01 each update until it flies back, while it drifts sideways by 0.1 per update at
+// a right angle to the aim (to the upper left of a throw to the upper right or lower left, else
+// to the lower right); when it turns back, both directions turn by 1 rad (the other way for a
+// throw without that side, whose drift then halves), and its way back levels off near 0.17.
+// It hurts every character it touches and ends at its first brick.
+struct BananaThrow {
+  float minSpeed = 2.0f * 0.02f, maxSpeed = 8.5f * 0.02f;
+  float lateralSpeed = 0.1f;
+  float accel = 0.01f;
+  float turnAngle = 1.0f;
+  float maxBackSpeed = 8.5f * 0.02f;
+  float radius = 0.1f;  // the spinning triangle, as a disc
+};
+
+// Traces throws over every aim (angle in 2.5 degree steps, power in 1/20 steps: kBananaThrows
+// of them) and counts those that touch every member of the group before they touch a brick,
+// stopping at `enough`.
+constexpr int kBananaThrows = 144 * 21;
+inline int BananaHits(const CellGrid& g, Point shooter, const std::vector<Point>& group, const Border& border,
+                      int enough, const BananaThrow& b = BananaThrow()) {
+  const float kPi = 3.14159265f, kHalfPi = 1.5707963f;
+  int hits = 0;
+  for (int a = 0; a < 144; ++a) {
+    const float angle = -kPi + a * (2 * kPi / 144);
+    for (int k = 0; k <= 20; ++k) {
+      const float speed = b.minSpeed + (b.maxSpeed - b.minSpeed) * (k / 20.0f);
+      const bool side = (std::fabs(angle) < kHalfPi && angle <= 0.0f) || (std::fabs(angle) >= kHalfPi && angle > 0.0f);
+      float forwardAngle = angle, lateralAngle = side ? angle - kHalfPi : angle + kHalfPi;
+      float forward = speed, lateral = b.lateralSpeed, accel = -b.accel;
+      bool turned = false;
+      float x = shooter.x + (0.33f - speed) * std::cos(angle), y = shooter.y + (0.33f - speed) * std::sin(angle) - 0.06f;
+      std::vector<char> touched(group.size(), 0);
+      for (int step = 0; step < 600; ++step) {
+        forward += accel;
+        if (forward < -b.maxBackSpeed) accel *= 0.9f;
+        if (forward < 0.0f && !turned) {
+          forwardAngle += side ? b.turnAngle : -b.turnAngle;
+          lateralAngle += side ? b.turnAngle : -b.turnAngle;
+          if (!side) lateral *= 0.5f;
+          turned = true;
+        }
+        x += lateral * std::cos(lateralAngle) + forward * std::cos(forwardAngle);
+        y += lateral * std::sin(lateralAngle) + forward * std::sin(forwardAngle);
+        bool all = true;
+        for (size_t i = 0; i < group.size(); ++i) {
+          if (std::fabs(x - group[i].x) < kCharHalfW + b.radius && std::fabs(y - group[i].y) < kCharHalfH + b.radius)
+            touched[i] = 1;
+          all = all && touched[i];
+        }
+        if (all) {
+          if (++hits >= enough) return hits;
+          break;
+        }
+        if (DiscHitsBrick(g, x, y, b.radius)) break;
+        if (x < border.left || x > border.right || y < border.top || y > border.bottom) break;
+      }
+    }
+  }
+  return hits;
+}
+
+// Whether one throw touches every member of the group before it touches a brick.
+inline bool CanHitGroupBanana(const CellGrid& g, Point shooter, const std::vector<Point>& group, const Border& border) {
+  return BananaHits(g, shooter, group, border, 1) > 0;
 }
 
 }  // namespace pgcheck

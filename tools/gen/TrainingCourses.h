@@ -49,13 +49,40 @@ inline const std::vector<TrainingCourse>& TrainingCourses() {
 // its own shot. Pop-up targets of the gun course each get their own shot anyway.
 inline float TrainingGroupSeparation(TrainingWeapon w) { return w == TrainingWeapon::kGun ? 0.64f : 2.2f; }
 
+// The groups of a level's targets: targets closer than the separation share a group (one
+// shot's worth). The group of each target, numbered from 0 in the order they are met.
+inline std::vector<int> TrainingGroupsOf(TrainingWeapon w, const std::vector<pgcheck::Point>& targets) {
+  std::vector<int> group(targets.size(), -1);
+  int groups = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (group[i] >= 0) continue;
+    std::vector<size_t> todo{i};
+    group[i] = groups;
+    while (!todo.empty()) {
+      const size_t a = todo.back();
+      todo.pop_back();
+      for (size_t j = 0; j < targets.size(); ++j)
+        if (group[j] < 0 &&
+            std::hypot(targets[a].x - targets[j].x, targets[a].y - targets[j].y) < TrainingGroupSeparation(w)) {
+          group[j] = groups;
+          todo.push_back(j);
+        }
+    }
+    ++groups;
+  }
+  return group;
+}
+
 // Whether every group can be cleared by one shot of the weapon from the trainee (at `shooter`,
-// its centre) and no shot can clear two groups.
+// its centre) and no shot can clear two groups (by the separation, and for the gun, whose shot
+// passes through targets, by the directions of the targets).
 //   grenade, cannon: a free flight whose first touch lies within the blast's killing reach of
 //     the whole group (grenade blast 1 m, cannon 0.8 m; reach kept well inside them);
-//   prickly ball: a free flight that first touches the group;
-//   gun (straight, power 1) and banana (flies out and back, ends at the first brick): a clear
-//     straight line from the shooter's aiming point to every target.
+//   prickly ball: a free flight that first touches the group's characters (not a brick);
+//   gun (straight, power 1): a clear straight line from the shooter's aiming point to every
+//     target;
+//   banana (flies out and back while it drifts sideways, ends at the first brick): a throw that
+//     touches every target of the group before any brick.
 inline bool TrainingGroupsReachable(TrainingWeapon w, const pgcheck::CellGrid& grid, pgcheck::Point shooter,
                                     const std::vector<std::vector<pgcheck::Point>>& groups,
                                     const pgcheck::Border& border) {
@@ -65,6 +92,16 @@ inline bool TrainingGroupsReachable(TrainingWeapon w, const pgcheck::CellGrid& g
       for (const pgcheck::Point& a : groups[i])
         for (const pgcheck::Point& b : groups[j])
           if (std::hypot(a.x - b.x, a.y - b.y) < sep) return false;
+  if (w == TrainingWeapon::kGun) {
+    // A gun shot goes through up to three targets: no line from the aiming point may pass
+    // through the middle of two targets of different groups (grazing the edges of both at once
+    // is left to luck).
+    for (size_t i = 0; i < groups.size(); ++i)
+      for (size_t j = i + 1; j < groups.size(); ++j)
+        for (const pgcheck::Point& a : groups[i])
+          for (const pgcheck::Point& b : groups[j])
+            if (pgcheck::OneLineMeetsBoth(shooter.x, shooter.y - 0.06f, a, b, -0.06f)) return false;
+  }
   std::vector<pgcheck::Point> bodies;
   for (const auto& g : groups) bodies.insert(bodies.end(), g.begin(), g.end());
   for (const auto& g : groups) {
@@ -76,13 +113,15 @@ inline bool TrainingGroupsReachable(TrainingWeapon w, const pgcheck::CellGrid& g
         if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::CannonShot(), bodies, g, 0.55f, border)) return false;
         break;
       case TrainingWeapon::kPricklyBall:
-        if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::PricklyBallShot(), bodies, g, 0.45f, border)) return false;
+        if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::PricklyBallShot(), bodies, g, 0.45f, border, true))
+          return false;
         break;
       case TrainingWeapon::kGun:
-      case TrainingWeapon::kBanana:
         for (const pgcheck::Point& t : g)
-          if (!pgcheck::ClearLine(grid, shooter.x, shooter.y - 0.06f, t.x, t.y, w == TrainingWeapon::kGun ? 0.05f : 0.1f))
-            return false;
+          if (!pgcheck::ClearLine(grid, shooter.x, shooter.y - 0.06f, t.x, t.y, 0.05f)) return false;
+        break;
+      case TrainingWeapon::kBanana:
+        if (!pgcheck::CanHitGroupBanana(grid, shooter, g, border)) return false;
         break;
     }
   }

@@ -5,6 +5,8 @@
 // course the groups move farther out, higher up, down into pits, onto narrow pillars and
 // floating ledges, behind walls (lobs) and under roofs (flat shots); every design is traced
 // with the weapon's own launch speeds before it is kept.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -72,7 +74,9 @@ void ClearCells(GenPlayground& pg, int col0, int col1, int row0, int row1) {
 Design Build(const TrainingCourse& course, int level, int groupsWanted, float p, uint32_t seed) {
   Rng rng(seed);
   Design d;
-  const bool centred = groupsWanted >= 3 || (p > 0.45f && rng.Chance(0.5f));
+  // Gun targets stand on both sides: one behind another would fall to a single shot.
+  const bool centred = groupsWanted >= 3 || (course.weapon == TrainingWeapon::kGun && groupsWanted >= 2) ||
+                       (p > 0.45f && rng.Chance(0.5f));
   d.trainee[0] = 0;
   d.trainee[1] = kGroundRow - 1;
   // Where the trainee stands: a hill later in the course, so shots go down as well as up.
@@ -97,7 +101,9 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
     const int nearCol = dir * (reach[side] + gap);
     const int farCol = nearCol + dir * (size - 1);
     reach[side] += gap + size - 1;
-    const int up = 1 + static_cast<int>(9 * p), down = static_cast<int>(5 * p + 0.3f);
+    // Gun targets also need heights of their own, so that no line of sight meets two.
+    const int up = 1 + static_cast<int>(9 * p) + (course.weapon == TrainingWeapon::kGun ? 3 : 0);
+    const int down = static_cast<int>(5 * p + 0.3f);
     const int height = rng.Range(-up, down);  // rows relative to the ground's standing row
     Group group;
     const int standRow = kGroundRow - 1 + height;
@@ -162,8 +168,10 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
         }
       }
     }
-    // A roof over the group: only a flat shot in from the open side gets there.
-    if (p > 0.5f && rng.Chance(0.35f)) {
+    // A roof over the group: only a flat shot in from the open side gets there. A grenade,
+    // which bounces and rolls until its fuse burns down, does not come to rest in such a cave.
+    const bool roof = p > 0.5f && rng.Chance(0.35f);
+    if (roof && course.weapon != TrainingWeapon::kGrenade) {
       const int roofRow = standRow - 3;
       const int r0 = w0 - (dir < 0 ? 2 : 0), r1 = w1 + (dir > 0 ? 2 : 0);
       for (int c = r0; c <= r1; ++c) d.pg.Brick(kSteel, c, roofRow);
@@ -182,45 +190,78 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
   return d;
 }
 
+// A design as the checks see it: its brick grid, the trainee's centre, the target groups and
+// the border, in metres.
+struct DesignModel {
+  pgcheck::CellGrid grid;
+  pgcheck::Point shooter;
+  std::vector<std::vector<pgcheck::Point>> groups;
+  pgcheck::Border border;
+};
+
+DesignModel ModelOf(const Design& d) {
+  DesignModel m;
+  for (const GenBrick& b : d.pg.bricks) m.grid.Set(b.col, b.row, b.type);
+  m.shooter = {d.trainee[0] * pgcheck::kCell, d.trainee[1] * pgcheck::kCell};
+  for (const Group& g : d.groups) {
+    m.groups.emplace_back();
+    for (const auto& c : g.cells) m.groups.back().push_back({c.first * pgcheck::kCell, c.second * pgcheck::kCell});
+  }
+  m.border = {(d.minCol - 0.5f) * pgcheck::kCell, (kTopBorderRow + 0.5f) * pgcheck::kCell,
+              (d.maxCol + 0.5f) * pgcheck::kCell, (kBedrockRow + 0.5f) * pgcheck::kCell};
+  return m;
+}
+
 // Everything a kept design has to satisfy.
 bool Valid(const TrainingCourse& course, const Design& d) {
-  pgcheck::CellGrid grid;
-  for (const GenBrick& b : d.pg.bricks) grid.Set(b.col, b.row, b.type);
-  if (!pgcheck::Standing(grid, d.trainee[0], d.trainee[1])) return false;
-  std::vector<pgcheck::Point> bodies;
+  const DesignModel m = ModelOf(d);
+  if (!pgcheck::Standing(m.grid, d.trainee[0], d.trainee[1])) return false;
   for (const Group& g : d.groups)
     for (const auto& c : g.cells) {
-      if (!pgcheck::Standing(grid, c.first, c.second)) return false;
-      if (grid.Type(c.first, c.second) >= 0) return false;
-      bodies.push_back({c.first * pgcheck::kCell, c.second * pgcheck::kCell});
+      if (!pgcheck::Standing(m.grid, c.first, c.second)) return false;
+      if (m.grid.Type(c.first, c.second) >= 0) return false;
     }
-  return TrainingGroupsReachable(course.weapon, grid, {d.trainee[0] * pgcheck::kCell, d.trainee[1] * pgcheck::kCell},
-                                 [&] {
-                                   std::vector<std::vector<pgcheck::Point>> groups;
-                                   for (const Group& g : d.groups) {
-                                     groups.emplace_back();
-                                     for (const auto& c : g.cells)
-                                       groups.back().push_back({c.first * pgcheck::kCell, c.second * pgcheck::kCell});
-                                   }
-                                   return groups;
-                                 }(),
-                                 {(d.minCol - 0.5f) * pgcheck::kCell, (kTopBorderRow + 0.5f) * pgcheck::kCell,
-                                  (d.maxCol + 0.5f) * pgcheck::kCell, (kBedrockRow + 0.5f) * pgcheck::kCell});
+  return TrainingGroupsReachable(course.weapon, m.grid, m.shooter, m.groups, m.border);
+}
+
+// How hard a banana level is to aim: the mean over its groups of log2(throws / throws that
+// clear the group), over the traced throws. The banana's curve does not get harder with the
+// distance and height of its targets the way a lob does, so its course picks by this.
+float BananaDifficulty(const Design& d) {
+  const DesignModel m = ModelOf(d);
+  float bits = 0.0f;
+  for (const auto& g : m.groups) {
+    const int hits = pgcheck::BananaHits(m.grid, m.shooter, g, m.border, 1 << 30);
+    bits += std::log2(static_cast<float>(pgcheck::kBananaThrows) / std::max(hits, 1));
+  }
+  return m.groups.empty() ? 0.0f : bits / m.groups.size();
 }
 
 bool WriteCourse(const Context& ctx, const TrainingCourse& course) {
   for (int level = 0; level < course.count; ++level) {
     const int groups = course.skills[level].first;
     const float p0 = course.count > 1 ? static_cast<float>(level) / (course.count - 1) : 0.0f;
-    bool kept = false;
-    Design design;
-    for (int tries = 0; tries < 8 && !kept; ++tries) {
+    // The banana course takes several valid designs of a level and keeps the one whose aim is
+    // as hard, among them, as the level's place in the course: the easiest first, the hardest last.
+    const size_t wanted = course.weapon == TrainingWeapon::kBanana ? 12 : 1;
+    std::vector<Design> found;
+    for (int tries = 0; tries < 8 && found.size() < wanted; ++tries) {
       const float p = p0 * (1.0f - 0.12f * tries);
-      for (uint32_t attempt = 0; attempt < 60 && !kept; ++attempt) {
+      for (uint32_t attempt = 0; attempt < 400 && found.size() < wanted; ++attempt) {
         const uint32_t seed = static_cast<uint32_t>(course.weapon) * 100003u + level * 1009u + tries * 131u + attempt;
-        design = Build(course, level, groups, p, seed);
-        kept = Valid(course, design);
+        Design design = Build(course, level, groups, p, seed);
+        if (Valid(course, design)) found.push_back(std::move(design));
       }
+    }
+    const bool kept = !found.empty();
+    Design design;
+    if (kept && wanted > 1) {
+      std::vector<std::pair<float, size_t>> order;
+      for (size_t i = 0; i < found.size(); ++i) order.push_back({BananaDifficulty(found[i]), i});
+      std::stable_sort(order.begin(), order.end());
+      design = found[order[static_cast<size_t>(p0 * (order.size() - 1) + 0.5f)].second];
+    } else if (kept) {
+      design = found.front();
     }
     if (!kept) {
       std::fprintf(stderr, "brakgen: no valid design for %s level %d\n", course.prefix, level + 1);
