@@ -136,7 +136,10 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
       }
     } else if (floorRow < kGroundRow) {
       const bool ledge = p > 0.35f && kGroundRow - floorRow > 3 && rng.Chance(0.5f);
-      const bool narrow = p > 0.55f && rng.Chance(0.5f);
+      // A pillar or ledge no wider than its group: a bouncing grenade does not stay on it, so
+      // grenade stations keep a cell to spare on each side (the draw is made all the same, so
+      // the rest of the design stays as it was).
+      const bool narrow = p > 0.55f && rng.Chance(0.5f) && course.weapon != TrainingWeapon::kGrenade;
       const int s0 = narrow ? c0 : w0, s1 = narrow ? c1 : w1;
       for (int c = s0; c <= s1; ++c) {
         d.pg.Brick(kTallB4, c, floorRow);
