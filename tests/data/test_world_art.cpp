@@ -16,7 +16,7 @@
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "engine/JSprite.h"
-#include "support/GLContext.h"
+#include "support/RunFolderDrawing.h"
 #include "world/Brick.h"
 #include "world/PlaygroundManager.h"
 
@@ -25,18 +25,11 @@ namespace {
 class WorldArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mGL = std::make_unique<testsupport::GLContext>(480, 320);
-    ASSERT_TRUE(mGL->ok());
-    mOldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(BRAK_RUN_DIR);
-    JRenderer::GetInstance();
+    mDrawing = std::make_unique<testsupport::RunFolderDrawing>(BRAK_RUN_DIR);
+    ASSERT_TRUE(mDrawing->ok());
   }
   void TearDown() override {
-    JResourceManager::Destroy();
-    JFileSystem::Destroy();
-    JRenderer::Destroy();
-    std::filesystem::current_path(mOldCwd);
-    mGL.reset();
+    mDrawing.reset();
   }
   // The atlas and the three sheets, with the arguments the character renderer loads them with.
   static void LoadWorld() {
@@ -51,8 +44,7 @@ class WorldArtTest : public ::testing::Test {
     for (int i = 0; i < s->GetFrameCount(); ++i) ticks += static_cast<int>(s->GetFrameInfo(i)->duration * 60);
     return ticks;
   }
-  std::unique_ptr<testsupport::GLContext> mGL;
-  std::filesystem::path mOldCwd;
+  std::unique_ptr<testsupport::RunFolderDrawing> mDrawing;
 };
 
 TEST_F(WorldArtTest, EveryAtlasPictureResolvesWithTheSizeItsUsersNeed) {

@@ -15,7 +15,7 @@
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "engine/hgeFont.h"
-#include "support/GLContext.h"
+#include "support/RunFolderDrawing.h"
 
 namespace {
 
@@ -24,19 +24,12 @@ namespace {
 class GeneratedEngineDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mGL = std::make_unique<testsupport::GLContext>(480, 320);
-    ASSERT_TRUE(mGL->ok());
-    mOldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(BRAK_RUN_DIR);
-    JRenderer::GetInstance();
+    mDrawing = std::make_unique<testsupport::RunFolderDrawing>(BRAK_RUN_DIR);
+    ASSERT_TRUE(mDrawing->ok());
   }
   void TearDown() override {
     JParticleSystem::Destroy();
-    JResourceManager::Destroy();
-    JFileSystem::Destroy();
-    JRenderer::Destroy();
-    std::filesystem::current_path(mOldCwd);
-    mGL.reset();
+    mDrawing.reset();
   }
   JQuad* WholePicture(const std::string& name) {
     JResourceManager* rm = JResourceManager::GetInstance();
@@ -46,8 +39,7 @@ class GeneratedEngineDataTest : public ::testing::Test {
     return rm->GetQuad(rm->CreateQuad(name, name, 0, 0, static_cast<float>(tex->mWidth),
                                       static_cast<float>(tex->mHeight)));
   }
-  std::unique_ptr<testsupport::GLContext> mGL;
-  std::filesystem::path mOldCwd;
+  std::unique_ptr<testsupport::RunFolderDrawing> mDrawing;
 };
 
 }  // namespace

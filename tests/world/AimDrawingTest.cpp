@@ -12,7 +12,7 @@
 #include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
-#include "support/GLContext.h"
+#include "support/RunFolderDrawing.h"
 
 namespace {
 
@@ -39,10 +39,8 @@ Drawn Batch(JRenderer* r) {
 class AimDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mGL = std::make_unique<testsupport::GLContext>(480, 320);
-    ASSERT_TRUE(mGL->ok());
-    mOldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(BRAK_RUN_DIR);
+    mDrawing = std::make_unique<testsupport::RunFolderDrawing>(BRAK_RUN_DIR);
+    ASSERT_TRUE(mDrawing->ok());
     mRenderer = JRenderer::GetInstance();
     ASSERT_TRUE(JResourceManager::GetInstance()->LoadResource("ImgGameLev1.xml", "res"));
     mMatch = std::make_unique<SideMatch>();
@@ -55,16 +53,11 @@ class AimDrawingTest : public ::testing::Test {
   }
   void TearDown() override {
     mMatch.reset();  // the characters' marks hold the resource manager's pictures
-    JResourceManager::Destroy();
-    JFileSystem::Destroy();
-    JRenderer::Destroy();
-    std::filesystem::current_path(mOldCwd);
-    mGL.reset();
+    mDrawing.reset();
   }
   JQuad* Quad(const char* name) { return JResourceManager::GetInstance()->GetQuad(name); }
 
-  std::unique_ptr<testsupport::GLContext> mGL;
-  std::filesystem::path mOldCwd;
+  std::unique_ptr<testsupport::RunFolderDrawing> mDrawing;
   JRenderer* mRenderer = nullptr;
   std::unique_ptr<SideMatch> mMatch;
   Character* mCharacter = nullptr;
