@@ -54,8 +54,12 @@ TEST_F(WorldArtTest, EveryAtlasPictureResolvesWithTheSizeItsUsersNeed) {
     SCOPED_TRACE(q.name);
     JQuad* quad = rm->GetQuad(q.name);
     ASSERT_NE(quad, nullptr);
-    if (q.w) EXPECT_EQ(quad->mWidth, q.w);
-    if (q.h) EXPECT_EQ(quad->mHeight, q.h);
+    if (q.w) {
+      EXPECT_EQ(quad->mWidth, q.w);
+    }
+    if (q.h) {
+      EXPECT_EQ(quad->mHeight, q.h);
+    }
     if (q.frameW) {
       EXPECT_EQ(static_cast<int>(quad->mWidth) % q.frameW, 0);
     }

@@ -13,6 +13,9 @@
 // Then the shots are chosen one by one: the aims that brought down most of the targets still
 // standing (moving the trainee least, and whose neighbours in the grid did the same) are fired
 // after the shots already chosen, and the first that brings down a whole group more is kept.
+// When that order does not win the level, it is searched again taking the group with the
+// narrowest window first (its few aims may work only from where the trainee starts), and then
+// taking the shots that move the trainee least (the cannon's recoil pushes it about).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +82,12 @@ bool Attempt(const gen::TrainingCourse& course, const std::string& text, const s
 // The grid's steps: 5 degrees and tenths of power, or for a narrow window (and always for the
 // banana's curve) 2.5 degrees and twentieths.
 bool gFineGrid = false;
+// The order in which the aims are tried for the next shot: those that bring down most of the
+// targets still standing; or (when that order loses the level) those that clear the group with
+// the narrowest window of aims, while the trainee still stands where the level puts it and the
+// bricks around it are whole; or those that clear a group and move the trainee least.
+enum class ShotOrder { kMostTargets, kNarrowestWindow, kLeastMoved };
+ShotOrder gShotOrder = ShotOrder::kMostTargets;
 int AngleSteps(const gen::TrainingCourse& course) {
   return gFineGrid || course.weapon == gen::TrainingWeapon::kBanana ? 144 : 72;
 }
@@ -151,12 +160,32 @@ bool ChooseShot(const std::vector<Candidate>& grid, int groups, MaskOf groupMask
     std::vector<const Candidate*> order;
     for (const Candidate& c : grid)
       if (!c.lost && (c.killed & ~down)) order.push_back(&c);
+    // For each group still standing, the aims of the grid that bring all of it down; an aim
+    // ranks by the narrowest of the windows it is in.
+    std::vector<int> window(groups, 0);
+    for (const Candidate* c : order)
+      for (int g = 0; g < groups; ++g)
+        if ((groupMask(g) & ~down) && (c->killed & groupMask(g) & ~down) == (groupMask(g) & ~down)) ++window[g];
+    auto narrowest = [&](const Candidate* c) {
+      int w = 1 << 30;
+      for (int g = 0; g < groups; ++g)
+        if ((groupMask(g) & ~down) && (c->killed & groupMask(g) & ~down) == (groupMask(g) & ~down))
+          w = std::min(w, window[g]);
+      return w;
+    };
     std::stable_sort(order.begin(), order.end(), [&](const Candidate* a, const Candidate* b) {
+      const int wa = narrowest(a), wb = narrowest(b);
+      if (gShotOrder == ShotOrder::kNarrowestWindow && wa != wb) return wa < wb;
+      // A trainee pushed far by its own shot may end up where the next shot cannot be made.
+      const int ma = static_cast<int>(a->moved / 0.1f), mb = static_cast<int>(b->moved / 0.1f);
+      if (gShotOrder == ShotOrder::kLeastMoved) {
+        const bool ca = wa < (1 << 30), cb = wb < (1 << 30);
+        if (ca != cb) return ca;
+        if (ma != mb) return ma < mb;
+      }
       const int ka = static_cast<int>(std::bitset<32>(a->killed & ~down).count());
       const int kb = static_cast<int>(std::bitset<32>(b->killed & ~down).count());
       if (ka != kb) return ka > kb;
-      // A trainee pushed far by its own shot may end up where the next shot cannot be made.
-      const int ma = static_cast<int>(a->moved / 0.1f), mb = static_cast<int>(b->moved / 0.1f);
       if (ma != mb) return ma < mb;
       return a->steady > b->steady;
     });
@@ -269,10 +298,13 @@ TEST_P(TrainingAimSearch, Course) {
       }
     }
     TrainingLevelAims found;
-    gFineGrid = false;
-    if (!SearchLevel(course, level, text, found) && course.weapon != gen::TrainingWeapon::kGun) {
-      gFineGrid = true;
-      SearchLevel(course, level, text, found);
+    // Each order of shots, on the coarse grid and then the fine one, until one wins.
+    bool won = false;
+    for (int mode = 0; mode < 6 && !won; ++mode) {
+      gFineGrid = mode % 2 == 1;
+      gShotOrder = static_cast<ShotOrder>(mode / 2);
+      if (gFineGrid && course.weapon == gen::TrainingWeapon::kGun) continue;
+      won = SearchLevel(course, level, text, found);
     }
     EXPECT_TRUE(found.won) << name << " is not won within its first threshold";
     levels[name] = found;

@@ -3,8 +3,6 @@
 // trainee as a player fires them), and every course gets harder through its levels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "TrainingAims.h"
 
 namespace {
@@ -29,9 +27,7 @@ TEST_P(TrainingCourseTest, EveryLevelIsWonWithinItsFirstThreshold) {
       continue;
     }
     if (!it->second.won) {
-      // Kept in the file so that it is seen: the level still waits for a design that the real
-      // weapon can win within its first threshold.
-      std::printf("%s: no winning aims found yet\n", name.c_str());
+      ADD_FAILURE() << "the search found no aims that win the level within its first threshold";
       continue;
     }
     const int threshold = course.skills[level].first;

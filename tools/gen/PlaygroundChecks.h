@@ -126,14 +126,16 @@ struct Border {
   float left, top, right, bottom;  // metres
 };
 
-// Traces shots over every aim (angle in 2.5 degree steps, power in 1/20 steps) and reports
-// whether one of them first touches a brick or a character at a point within `reach` of every
-// member of the group. Characters in `bodies` (targets of every group) are obstacles too;
-// the shooter is not. With `bodyOnly` a first touch of a brick is a miss: the projectile has to
-// strike a character (it hurts by striking, it has no blast).
-inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, const std::vector<Point>& bodies,
-                        const std::vector<Point>& group, float reach, const Border& border, bool bodyOnly = false) {
+// Traces shots over every aim (angle in 2.5 degree steps, power in 1/20 steps: kShotTraces of
+// them) and counts, up to `enough`, those that first touch a brick or a character at a point
+// within `reach` of every member of the group. Characters in `bodies` (targets of every group)
+// are obstacles too; the shooter is not. With `bodyOnly` a first touch of a brick is a miss: the
+// projectile has to strike a character (it hurts by striking, it has no blast).
+constexpr int kShotTraces = 144 * 21;
+inline int GroupHits(const CellGrid& g, Point shooter, const Projectile& p, const std::vector<Point>& bodies,
+                     const std::vector<Point>& group, float reach, const Border& border, bool bodyOnly, int enough) {
   const float kPi = 3.14159265f;
+  int hits = 0;
   const float dt = 0.02f;  // the match's physics step
   float bx0 = 1e9f, bx1 = -1e9f, by0 = 1e9f, by1 = -1e9f;  // box around every body
   for (const Point& b : bodies) {
@@ -159,7 +161,7 @@ inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, c
           bool all = true;
           for (const Point& t : group)
             if ((t.x - x) * (t.x - x) + (t.y - y) * (t.y - y) > reach * reach) all = false;
-          if (all) return true;
+          if (all && ++hits >= enough) return hits;
           break;
         }
         if (x < border.left || x > border.right || y < border.top || y > border.bottom) break;
@@ -169,7 +171,13 @@ inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, c
       }
     }
   }
-  return false;
+  return hits;
+}
+
+// Whether one traced shot clears the group.
+inline bool CanHitGroup(const CellGrid& g, Point shooter, const Projectile& p, const std::vector<Point>& bodies,
+                        const std::vector<Point>& group, float reach, const Border& border, bool bodyOnly = false) {
+  return GroupHits(g, shooter, p, bodies, group, reach, border, bodyOnly, 1) > 0;
 }
 
 // The banana's flight (metres per update of the 0.02 s step, y down): it leaves 0.33 m out

@@ -73,11 +73,15 @@ inline std::vector<int> TrainingGroupsOf(TrainingWeapon w, const std::vector<pgc
   return group;
 }
 
+// Traced cannon shots (of pgcheck::kShotTraces) that have to clear each group.
+constexpr int kCannonMinWindow = 8;
+
 // Whether every group can be cleared by one shot of the weapon from the trainee (at `shooter`,
 // its centre) and no shot can clear two groups (by the separation, and for the gun, whose shot
 // passes through targets, by the directions of the targets).
 //   grenade, cannon: a free flight whose first touch lies within the blast's killing reach of
-//     the whole group (grenade blast 1 m, cannon 0.8 m; reach kept well inside them);
+//     the whole group (grenade blast 1 m, cannon 0.8 m; reach kept well inside them), and for
+//     the cannon at least kCannonMinWindow such flights;
 //   prickly ball: a free flight that first touches the group's characters (not a brick);
 //   gun (straight, power 1): a clear straight line from the shooter's aiming point to every
 //     target;
@@ -110,7 +114,11 @@ inline bool TrainingGroupsReachable(TrainingWeapon w, const pgcheck::CellGrid& g
         if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::GrenadeShot(), bodies, g, 0.7f, border)) return false;
         break;
       case TrainingWeapon::kCannon:
-        if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::CannonShot(), bodies, g, 0.55f, border)) return false;
+        // A window of a few aims, not a lucky one: a shot moves the trainee (the recoil) and
+        // the world, and the next shot has to find its group from there.
+        if (pgcheck::GroupHits(grid, shooter, pgcheck::CannonShot(), bodies, g, 0.55f, border, false,
+                               kCannonMinWindow) < kCannonMinWindow)
+          return false;
         break;
       case TrainingWeapon::kPricklyBall:
         if (!pgcheck::CanHitGroup(grid, shooter, pgcheck::PricklyBallShot(), bodies, g, 0.45f, border, true))

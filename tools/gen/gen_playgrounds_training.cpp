@@ -117,9 +117,11 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
   if (d.maxCol < 8) d.maxCol = 8;
   Ground(d.pg, d.minCol, d.maxCol);
 
-  // The trainee's hill.
+  // The trainee's hill. The cannon kicks its firer back, far enough to slide off a small hill
+  // in one shot, so a cannon trainee stands on a broad one.
+  const int hillHalf = course.weapon == TrainingWeapon::kCannon ? 6 : 2;
   if (hill > 0)
-    for (int c = -2; c <= 2; ++c)
+    for (int c = -hillHalf; c <= hillHalf; ++c)
       for (int r = kGroundRow - hill; r < kGroundRow; ++r) d.pg.Brick(r == kGroundRow - hill ? kTallB4 : kStone4, c, r);
 
   // Stations under the groups, then cover and roofs.
