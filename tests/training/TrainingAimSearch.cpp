@@ -303,7 +303,9 @@ TEST_P(TrainingAimSearch, Course) {
     for (int mode = 0; mode < 6 && !won; ++mode) {
       gFineGrid = mode % 2 == 1;
       gShotOrder = static_cast<ShotOrder>(mode / 2);
-      if (gFineGrid && course.weapon == gen::TrainingWeapon::kGun) continue;
+      // The gun's grid has no finer form, and the banana's is always the fine one.
+      if (gFineGrid && (course.weapon == gen::TrainingWeapon::kGun || course.weapon == gen::TrainingWeapon::kBanana))
+        continue;
       won = SearchLevel(course, level, text, found);
     }
     EXPECT_TRUE(found.won) << name << " is not won within its first threshold";

@@ -74,9 +74,13 @@ void ClearCells(GenPlayground& pg, int col0, int col1, int row0, int row1) {
 Design Build(const TrainingCourse& course, int level, int groupsWanted, float p, uint32_t seed) {
   Rng rng(seed);
   Design d;
-  // Gun targets stand on both sides: one behind another would fall to a single shot.
-  const bool centred = groupsWanted >= 3 || (course.weapon == TrainingWeapon::kGun && groupsWanted >= 2) ||
-                       (p > 0.45f && rng.Chance(0.5f));
+  // Gun targets stand on both sides: one behind another would fall to a single shot. So do
+  // the two groups of a prickly-ball level: the ball bounces on from the first group it strikes
+  // to the next one beyond it.
+  const bool bothSides = groupsWanted >= 3 || (course.weapon == TrainingWeapon::kGun && groupsWanted >= 2);
+  const bool drawn = !bothSides && p > 0.45f && rng.Chance(0.5f);
+  const bool centred =
+      bothSides || drawn || (course.weapon == TrainingWeapon::kPricklyBall && groupsWanted == 2);
   d.trainee[0] = 0;
   d.trainee[1] = kGroundRow - 1;
   // Where the trainee stands: a hill later in the course, so shots go down as well as up.
