@@ -90,7 +90,9 @@ TEST(ParameterAI, ValuesThatCannotBeUsedKeepTheirDefaults) {
     TuningFile f;
     EXPECT_TRUE(f.Load(Root(Element(c.key, c.value))));
     for (const ParameterAI::Key& key : ParameterAI::kKeys)
-      if (std::string(key.name) == c.key) EXPECT_EQ(f.parameters.*key.field, c.expected) << c.key << "=" << c.value;
+      if (std::string(key.name) == c.key) {
+        EXPECT_EQ(f.parameters.*key.field, c.expected) << c.key << "=" << c.value;
+      }
   }
 }
 

@@ -368,7 +368,9 @@ TEST_F(GameResources, ScreenThatFoundTheCacheFullDropsASharedPictureWhenFreed) {
     full.Render();
     JRenderer::GetInstance()->Flush();
     for (ViewItem* item = gMenus[kViewWifiClient].items; item->kind != kViewItemEnd; ++item)
-      if (item->kind == kViewItemTempImage) EXPECT_EQ(item->quad, services.CreateTempQuad(item->imageName, nullptr));
+      if (item->kind == kViewItemTempImage) {
+        EXPECT_EQ(item->quad, services.CreateTempQuad(item->imageName, nullptr));
+      }
     full.Destroy();
   }
   SetViewServices(nullptr);

@@ -69,7 +69,9 @@ TEST(SoundTableShape, SixtySixSoundsNineTunesAndTheExclusiveLocks) {
   for (int i = 0; i < kSoundCount; ++i) {
     if (!gSounds[i].mFileName) none.insert(i);
     if (gSounds[i].mExclusive) exclusive.insert(i);
-    if (!gSounds[i].mExclusive) EXPECT_EQ(gSounds[i].mDuration, -1) << i;
+    if (!gSounds[i].mExclusive) {
+      EXPECT_EQ(gSounds[i].mDuration, -1) << i;
+    }
   }
   EXPECT_EQ(none, (std::set<int>{26, 27, 28, 30, 36, 49, 53}));
   EXPECT_EQ(exclusive, (std::set<int>{34, 40, 41, 56}));

@@ -36,20 +36,27 @@ std::vector<std::string> Names(const char* folder) {
   return names;
 }
 
+// A built-in playground of the folder read through the game's reader; `result` tells how the
+// reading went (kParseCorrupted when the file cannot be read).
+RCPointer<PlaygroundInfo> ReadBuiltIn(const char* folder, const std::string& name, ParsePlaygroundResult& result) {
+  std::string text;
+  const std::string path = std::string(BRAK_RUN_DIR) + "/" + folder;
+  result = kParseCorrupted;
+  if (!PlaygroundManager::Instance()->LoadPlaygroundFile(text, ("playground_" + name + ".xml").c_str(), path.c_str()))
+    return RCPointer<PlaygroundInfo>();
+  return PlaygroundManager::Instance()->GetPlayground(text, result, false);
+}
+
 class PlaygroundWorld : public ::testing::TestWithParam<thumbs::Kind> {};
 
 TEST_P(PlaygroundWorld, EveryCharacterComesToRestOnABrickInsideTheBorderAlive) {
   const thumbs::Kind& kind = GetParam();
   const std::vector<std::string> names = Names(kind.playgroundFolder);
   ASSERT_FALSE(names.empty());
-  const std::string folder = std::string(BRAK_RUN_DIR) + "/" + kind.playgroundFolder;
   for (const std::string& name : names) {
     SCOPED_TRACE(std::string(kind.playgroundFolder) + "/" + name);
-    std::string text;
-    ASSERT_TRUE(PlaygroundManager::Instance()->LoadPlaygroundFile(text, ("playground_" + name + ".xml").c_str(),
-                                                                  folder.c_str()));
-    ParsePlaygroundResult result = kParseCorrupted;
-    RCPointer<PlaygroundInfo> pg = PlaygroundManager::Instance()->GetPlayground(text, result, false);
+    ParsePlaygroundResult result;
+    RCPointer<PlaygroundInfo> pg = ReadBuiltIn(kind.playgroundFolder, name, result);
     ASSERT_EQ(result, kParseOk);
     ASSERT_EQ(pg->players.size(), 2u);
     ASSERT_FALSE(pg->bricks.empty());
@@ -146,14 +153,10 @@ bool Solid(scene::PlaygroundScene& s, int col, int row) {
 TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
   const std::vector<std::string> names = Names("arcade_playground");
   ASSERT_EQ(names.size(), 9u);
-  const std::string folder = std::string(BRAK_RUN_DIR) + "/arcade_playground";
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    std::string text;
-    ASSERT_TRUE(PlaygroundManager::Instance()->LoadPlaygroundFile(text, ("playground_" + name + ".xml").c_str(),
-                                                                  folder.c_str()));
-    ParsePlaygroundResult result = kParseCorrupted;
-    RCPointer<PlaygroundInfo> pg = PlaygroundManager::Instance()->GetPlayground(text, result, false);
+    ParsePlaygroundResult result;
+    RCPointer<PlaygroundInfo> pg = ReadBuiltIn("arcade_playground", name, result);
     ASSERT_EQ(result, kParseOk);
     Random::Instance()->Seed(20261219u);
     scene::PlaygroundScene s(*pg, scene::Kind::kArcade);

@@ -156,52 +156,52 @@ void MarkSteady(const gen::TrainingCourse& course, std::vector<Candidate>& grid)
 template <typename MaskOf, typename Fire>
 bool ChooseShot(const std::vector<Candidate>& grid, int groups, MaskOf groupMask, uint32_t down, int tries, Fire fire,
                 std::vector<TrainingAim>& shots, uint32_t& downAfter) {
-  {
-    std::vector<const Candidate*> order;
-    for (const Candidate& c : grid)
-      if (!c.lost && (c.killed & ~down)) order.push_back(&c);
-    // For each group still standing, the aims of the grid that bring all of it down; an aim
-    // ranks by the narrowest of the windows it is in.
-    std::vector<int> window(groups, 0);
-    for (const Candidate* c : order)
-      for (int g = 0; g < groups; ++g)
-        if ((groupMask(g) & ~down) && (c->killed & groupMask(g) & ~down) == (groupMask(g) & ~down)) ++window[g];
-    auto narrowest = [&](const Candidate* c) {
-      int w = 1 << 30;
-      for (int g = 0; g < groups; ++g)
-        if ((groupMask(g) & ~down) && (c->killed & groupMask(g) & ~down) == (groupMask(g) & ~down))
-          w = std::min(w, window[g]);
-      return w;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](const Candidate* a, const Candidate* b) {
-      const int wa = narrowest(a), wb = narrowest(b);
-      if (gShotOrder == ShotOrder::kNarrowestWindow && wa != wb) return wa < wb;
-      // A trainee pushed far by its own shot may end up where the next shot cannot be made.
-      const int ma = static_cast<int>(a->moved / 0.1f), mb = static_cast<int>(b->moved / 0.1f);
-      if (gShotOrder == ShotOrder::kLeastMoved) {
-        const bool ca = wa < (1 << 30), cb = wb < (1 << 30);
-        if (ca != cb) return ca;
-        if (ma != mb) return ma < mb;
-      }
-      const int ka = static_cast<int>(std::bitset<32>(a->killed & ~down).count());
-      const int kb = static_cast<int>(std::bitset<32>(b->killed & ~down).count());
-      if (ka != kb) return ka > kb;
+  // Whether the targets down after a shot include every target of group g still standing.
+  auto clears = [&](uint32_t killed, int g) {
+    const uint32_t standing = groupMask(g) & ~down;
+    return standing && (killed & standing) == standing;
+  };
+  std::vector<const Candidate*> order;
+  for (const Candidate& c : grid)
+    if (!c.lost && (c.killed & ~down)) order.push_back(&c);
+  // For each group still standing, the aims of the grid that bring all of it down; an aim
+  // ranks by the narrowest of the windows it is in (kNone when it clears no group).
+  constexpr int kNone = 1 << 30;
+  std::vector<int> window(groups, 0);
+  for (const Candidate* c : order)
+    for (int g = 0; g < groups; ++g) window[g] += clears(c->killed, g);
+  std::map<const Candidate*, int> narrowest;
+  for (const Candidate* c : order) {
+    int w = kNone;
+    for (int g = 0; g < groups; ++g)
+      if (clears(c->killed, g)) w = std::min(w, window[g]);
+    narrowest[c] = w;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const Candidate* a, const Candidate* b) {
+    const int wa = narrowest[a], wb = narrowest[b];
+    if (gShotOrder == ShotOrder::kNarrowestWindow && wa != wb) return wa < wb;
+    // A trainee pushed far by its own shot may end up where the next shot cannot be made.
+    const int ma = static_cast<int>(a->moved / 0.1f), mb = static_cast<int>(b->moved / 0.1f);
+    if (gShotOrder == ShotOrder::kLeastMoved) {
+      if ((wa < kNone) != (wb < kNone)) return wa < kNone;
       if (ma != mb) return ma < mb;
-      return a->steady > b->steady;
-    });
-    for (const Candidate* c : order) {
-      if (tries-- <= 0) break;
-      Candidate next = *c;
-      if (!fire(next) || next.lost) continue;
-      const uint32_t fresh = next.killed & ~down;
-      bool wholeGroup = false;
-      for (int g = 0; g < groups; ++g)
-        wholeGroup = wholeGroup || ((groupMask(g) & ~down) && (fresh & groupMask(g) & ~down) == (groupMask(g) & ~down));
-      if (!wholeGroup) continue;
-      shots.push_back(next.aim);
-      downAfter = next.killed;
-      return true;
     }
+    const int ka = static_cast<int>(std::bitset<32>(a->killed & ~down).count());
+    const int kb = static_cast<int>(std::bitset<32>(b->killed & ~down).count());
+    if (ka != kb) return ka > kb;
+    if (ma != mb) return ma < mb;
+    return a->steady > b->steady;
+  });
+  for (const Candidate* c : order) {
+    if (tries-- <= 0) break;
+    Candidate next = *c;
+    if (!fire(next) || next.lost) continue;
+    bool wholeGroup = false;
+    for (int g = 0; g < groups; ++g) wholeGroup = wholeGroup || clears(next.killed, g);
+    if (!wholeGroup) continue;
+    shots.push_back(next.aim);
+    downAfter = next.killed;
+    return true;
   }
   return false;
 }

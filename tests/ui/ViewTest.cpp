@@ -140,7 +140,9 @@ TEST_F(ViewTest, TemporaryPicturesAreFetchedAgainAfterAnotherViewEmptiedTheCache
   services.ClearDrawing();
   keyboard.Render();
   for (const auto& drawn : services.quads) {
-    if (drawn.y == 43) EXPECT_TRUE(services.TempQuadIsLive(drawn.quad));
+    if (drawn.y == 43) {
+      EXPECT_TRUE(services.TempQuadIsLive(drawn.quad));
+    }
   }
   EXPECT_TRUE(services.TempQuadIsLive(keyboard.GetItems()[3].quad));
   next.Destroy();

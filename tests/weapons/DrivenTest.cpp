@@ -318,7 +318,9 @@ TEST_F(DrivenTest, ShoryukenLaunchesItsShooterAndEndsWhenItFalls) {
     lastVy = shooter->GetBody()->GetLinearVelocity().y;
     m.Frame();
     ++updates;
-    if (m.Has(rising)) EXPECT_FLOAT_EQ(shooter->GetBody()->GetLinearVelocity().x, 1.1f);
+    if (m.Has(rising)) {
+      EXPECT_FLOAT_EQ(shooter->GetBody()->GetLinearVelocity().x, 1.1f);
+    }
   }
   ASSERT_FALSE(m.Has(rising));
   EXPECT_LE(lastVy, 0.0f);  // it ends at the first update that finds the shooter falling

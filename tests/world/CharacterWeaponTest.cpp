@@ -12,19 +12,25 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kStandY = 10 * 0.32f - 0.16f - 0.3f;  // spawn just above a floor on row 10
 
+// The current character of a new side of the type in the match, settled on the floor at x
+// with the weapon.
+Character* ReadyIn(SideMatch& match, WeaponType weapon, PlayerType type, float x, Player** sideOut = nullptr) {
+  Player* side = match.AddPlayer(type);
+  Character* c = match.AddTo(side, x, kStandY);
+  side->SwitchToNextCharacter();
+  match.mResultGetCurrentCharacter = c;
+  match.Frames(60);
+  c->SetWeaponType(weapon, false);
+  if (sideOut) *sideOut = side;
+  return c;
+}
+
 class CharacterWeaponTest : public ::testing::Test {
  protected:
   void SetUp() override { mMatch.AddFloor(0, 10, 30); }
 
-  // The current character of a side of the type, settled on the floor at x with the weapon.
   Character* Ready(WeaponType weapon, PlayerType type = kPlayerLocal, float x = 2.0f) {
-    mSide = mMatch.AddPlayer(type);
-    Character* c = mMatch.AddTo(mSide, x, kStandY);
-    mSide->SwitchToNextCharacter();
-    mMatch.mResultGetCurrentCharacter = c;
-    mMatch.Frames(60);
-    c->SetWeaponType(weapon, false);
-    return c;
+    return ReadyIn(mMatch, weapon, type, x, &mSide);
   }
   // Frames until the next shot reaches the match; -1 when none comes within the limit.
   int FramesToShot(int limit = 100) {
@@ -270,12 +276,7 @@ TEST_F(CharacterWeaponTest, ShotComesOnTheFrameTheWeaponsDelayEnds) {
   for (const auto& k : cases) {
     SideMatch match;
     match.AddFloor(0, 10, 10);
-    Player* side = match.AddPlayer(kPlayerLocal);
-    Character* c = match.AddTo(side, 1.5f, kStandY);
-    side->SwitchToNextCharacter();
-    match.mResultGetCurrentCharacter = c;
-    match.Frames(60);
-    c->SetWeaponType(k.weapon, false);
+    Character* c = ReadyIn(match, k.weapon, kPlayerLocal, 1.5f);
     c->SetTarget(-0.5f, -0.7f);
     const int shots = c->mShotsLeft;
     const int fireSound = gWeaponInfo[k.weapon].fireWeaponSound;
@@ -305,7 +306,9 @@ TEST_F(CharacterWeaponTest, ShotComesOnTheFrameTheWeaponsDelayEnds) {
     EXPECT_TRUE(shot.aim.facingLeft);
     const bool arrow = gWeaponInfo[k.weapon].aimType == kAimTrajectory;
     EXPECT_EQ(c->mHasLastAim, arrow) << k.weapon;
-    if (arrow) EXPECT_FLOAT_EQ(c->GetLastAimAngle(), shot.aim.angle);
+    if (arrow) {
+      EXPECT_FLOAT_EQ(c->GetLastAimAngle(), shot.aim.angle);
+    }
   }
 }
 
@@ -326,12 +329,7 @@ TEST_F(CharacterWeaponTest, LastShotLeavesTheEscapeTimeOfTheTurn) {
   for (const auto& k : cases) {
     SideMatch match;
     match.AddFloor(0, 10, 10);
-    Player* side = match.AddPlayer(kPlayerLocal);
-    Character* c = match.AddTo(side, 1.5f, kStandY);
-    side->SwitchToNextCharacter();
-    match.mResultGetCurrentCharacter = c;
-    match.Frames(60);
-    c->SetWeaponType(k.weapon, false);
+    Character* c = ReadyIn(match, k.weapon, kPlayerLocal, 1.5f);
     c->mTurnTicksLeft = k.ticksAtFire;
     c->Fire();
     match.Frames(gWeaponInfo[k.weapon].delayToFire);

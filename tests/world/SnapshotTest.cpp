@@ -148,7 +148,9 @@ TEST_F(SnapshotTest, RecordsWithBadNumbersOrIndexesChangeNothing) {
     uint8_t bytes[kCharacterSyncInfoSize];
     WriteCharacterSyncInfo(bad, bytes);
     CharacterSyncInfo read;
-    if (bad.mAnimationFrame < frames) EXPECT_FALSE(ReadCharacterSyncInfo(bytes, read)) << k.what;
+    if (bad.mAnimationFrame < frames) {
+      EXPECT_FALSE(ReadCharacterSyncInfo(bytes, read)) << k.what;
+    }
   }
   // A frame past the table is refused only when a full record would apply it.
   CharacterSyncInfo movement = good;

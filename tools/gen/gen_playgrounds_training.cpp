@@ -78,6 +78,8 @@ Design Build(const TrainingCourse& course, int level, int groupsWanted, float p,
   // the two groups of a prickly-ball level: the ball bounces on from the first group it strikes
   // to the next one beyond it.
   const bool bothSides = groupsWanted >= 3 || (course.weapon == TrainingWeapon::kGun && groupsWanted >= 2);
+  // Drawn only where it decides something, as it always was: the draws of every other level
+  // and so its design stay the same.
   const bool drawn = !bothSides && p > 0.45f && rng.Chance(0.5f);
   const bool centred =
       bothSides || drawn || (course.weapon == TrainingWeapon::kPricklyBall && groupsWanted == 2);
