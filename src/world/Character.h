@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 #include "world/HurtType.h"
 #include "world/PhysicalObject.h"
 

@@ -9,7 +9,7 @@
 #include "engine/JRenderer.h"
 #include "engine/JSprite.h"
 #include "engine/Platform.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "world/Character.h"
 #include "world/CharacterRenderer.h"
 #include "world/EffectRenderer.h"

@@ -10,7 +10,7 @@
 #include "engine/JSprite.h"
 #include "weapons/BulletTreasure.h"
 #include "weapons/BulletWeaponBox.h"
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 #include "world/AnimFixture.h"
 #include "world/Player.h"
 

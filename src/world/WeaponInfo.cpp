@@ -1,8 +1,8 @@
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 
 #include "app/IGameStateCallback.h"
 #include "app/Parameter.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 
 // clang-format off
 WeaponInfo gWeaponInfo[kWeaponCount] = {
