@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseGameState.h"
 #include "world/Brick.h"
 #include "world/Character.h"
 #include "world/CharacterRenderer.h"
 #include "world/ContactListener.h"
 #include "world/EffectRenderer.h"
+#include "world/NullMatch.h"
 #include "world/PlaygroundInfo.h"
 
 class BackgrndRenderer;
@@ -52,7 +52,7 @@ class Side : public CharacterSide {
   int mIndex;
 };
 
-class PlaygroundScene : public BaseGameState {
+class PlaygroundScene : public NullMatch {
  public:
   // Builds the playground, which must have parsed as kParseOk. Brick looks and idle animations
   // draw from the game's random generator: seed it first for the same picture every time.
@@ -98,7 +98,9 @@ class PlaygroundScene : public BaseGameState {
   Side& GetSide(int index) { return *mSides[index]; }
   Kind GetKind() const { return mKind; }
 
-  // The match interface: what bricks and characters ask of their match.
+  // The match interface: what bricks and characters ask of their match. The rest belongs to
+  // turns, weapons, commands and the network, none of which a scene has: asked anyway, it
+  // answers no, zero or nothing.
   bool OutOfBoundary(float x, float y) override;
   Brick* GetBrickAt(int col, int row) override;
   void DestroyAllBricksOfBody(b2Body* body) override;
@@ -110,107 +112,9 @@ class PlaygroundScene : public BaseGameState {
   int GetCurrentCheckPointIndex() override { return mCurrentCheckPointIndex; }
   void UpdateCheckPoints() override;
   Character* GetCurrentCharacter() override { return mCurrent; }
-  Character* GetNextCharacter() override { return nullptr; }
   bool IsCurrentCharacter(Character* character) override { return character && character == mCurrent; }
   void PlayEffectAnim(EffectAnimType type, float x, float y) override;
-  void PlayBrickHurtAnim(float, float) override {}
-  void PlayBrickBreakAnim(float, float) override {}
-
-  // The rest of the interface belongs to turns, weapons, commands and the network, none of
-  // which a scene has: asked anyway, it answers no, zero or nothing.
-  void RetryCurrentPlayground() override {}
-  void ResetForRetry() override {}
-  uint16_t GetVersion() override { return 0; }
-  void CheckVersion(uint16_t) override {}
-  void NotSameVersion(bool) override {}
-  void Refused() override {}
-  void ClientReady() override {}
-  void WIFIServerReady() override {}
-  void ClientPlaygroundLoaded() override {}
-  void WIFIAckDeviceId(const std::string&) override {}
-  void WIFIMakeClient() override {}
-  void WIFISendDeviceUID() override {}
-  void GetPlayerTypeForRemote(std::vector<uint16_t>&) override {}
-  std::string& GetPlaygroundFileContent() override { return mNoText; }
-  ParsePlaygroundResult ParsePlayground(const std::string&) override { return kParseCorrupted; }
-  void SwitchToNextPlayer() override {}
-  void AssignPlayerType() override {}
-  void AssignPlayerTypeByRemote(const std::vector<uint16_t>&) override {}
-  void ResetTick() override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ExitGame() override {}
-  void WalkLeft() override {}
-  void WalkRight() override {}
-  void Jump() override {}
-  void Fire() override {}
-  void Stop(bool) override {}
-  void StopJump() override {}
-  bool CouldFire() override { return false; }
-  bool CurrentCharacterIsStable() override { return true; }
-  bool IsMoveBtnPressed() override { return false; }
-  void ServerChooingPlayground() override {}
-  void ServerPlaygroundChosen() override {}
-  void SetTargetForCurrentCharacter(float, float) override {}
-  void GetTargetForCurrentCharacter(float& x, float& y) override { x = y = 0.0f; }
-  void SetButtonPowerForCurrentCharacter(float, bool) override {}
-  void GetButtonPowerForCurrentCharacter(float& power, bool& used) override { power = 0.0f, used = false; }
-  void UpdateButtonPower() override {}
-  void GetLastExplodePosition(float& x, float& y) override { x = y = 0.0f; }
-  void SetSyncExplode(float, float) override {}
-  void SetTargetForCurrentCharacterByAngleAndPower(float, float) override {}
-  void Home() override {}
-  void FinalizeRestoreGame() override {}
-  void WeaponGrenade() override {}
-  void WeaponStick() override {}
-  void WeaponCannon() override {}
-  void WeaponGun() override {}
-  void WeaponBrickCreator() override {}
-  void WeaponPricklyBall() override {}
-  void WeaponNail() override {}
-  void WeaponHadouken() override {}
-  void WeaponFood() override {}
-  void WeaponBanana() override {}
-  void WeaponWorm() override {}
-  void WeaponShoryuken() override {}
-  void WeaponBloodSucker() override {}
-  void WeaponExchange() override {}
-  void SetWeaponType(WeaponType) override {}
-  WeaponType CurrentWeaponType() override { return static_cast<WeaponType>(0); }
-  void GenerateBullet(BulletType, const AimInfo&) override {}
-  void AddBullet(BulletBase*) override {}
-  void AddBulletExplode(float, float, BulletBase*) override {}
-  void RepairBrick(float, float, float) override {}
-  void MoveCurrentCharacterTo(float, float) override {}
-  void GameViewZoomIn() override {}
-  void GameViewZoomOut() override {}
-  void WakupAllCharacters() override {}
-  bool IsControlledByLocal() override { return false; }
-  void ScrollShowPlayground() override {}
-  bool IsScrollShowPlayground() override { return false; }
-  void ResetCameraZoomScale() override {}
   void PositionToColRow(float x, float y, int& col, int& row) override { Brick::PositionToColRow(x, y, col, row); }
-  bool ThereIsBrick(float, float) override { return false; }
-  bool CouldRepairBrick(float, float) override { return false; }
-  Character* GetCharacterByRect(float, float, float, float, Character*) override { return nullptr; }
-  void InitTreasureManager(uint32_t) override {}
-  uint32_t GetTreasureRandomSeed() override { return 0; }
-  WeaponType GetTrainingWeapon() override { return static_cast<WeaponType>(0); }
-  void IncreaseFireCountForTraining() override {}
-  bool NeedToGetWeaponBox(WeaponType) override { return false; }
-  bool CouldSwitchCharacterForArcadeGame() override { return false; }
-  void InitResultDialogButtonStatus() override {}
-  void RemoteResultDialogDisplayed() override {}
-  RCPointer<PlaygroundInfo> CollectPlaygroundInfo(RCPointer<PlaygroundInfo>& info) override { return info; }
-  void GetCharacterSyncInfo(CharacterSyncInfo&) override {}
-  void UpdateByCharacterSyncInfo(const CharacterSyncInfo&) override {}
-  void GetAllCharacterSyncInfo(std::vector<CharacterSyncInfo>&) override {}
-  void UpdateAllByCharacterSyncInfo(const std::vector<CharacterSyncInfo>&, int&) override {}
-  void GetAllPlayerSyncInfo(std::vector<PlayerSyncInfo>&) override {}
-  void UpdateAllByPlayerSyncInfo(const std::vector<PlayerSyncInfo>&, int&) override {}
-  void NetworkGameDisconnected(bool) override {}
-  void CheckWeaponStatus() override {}
-  void RemoteFire() override {}
 
  private:
   // An arcade weapon box where the match puts its pick-up: on a table unless in the last row.
@@ -248,7 +152,6 @@ class PlaygroundScene : public BaseGameState {
   std::vector<std::unique_ptr<Character>> mCharacters;
   float mZoom = 1.0f;
   float mTargetLineZoom = 1.0f;
-  std::string mNoText;
 };
 
 }  // namespace scene
