@@ -1,6 +1,6 @@
 #pragma once
-// A built-in playground set up in the battle world the way a match sets it up, without the
-// match's turns, weapons and heads-up display: the bricks with their bodies, the border and the
+// A playground set up in the battle world the way a match sets it up, without the match's
+// turns, weapons, view and heads-up display: the bricks with their bodies, the border and the
 // physics world around it, two sides of characters facing the middle, interior steel merged
 // into its large pictures, arcade weapon boxes standing on their tables, and the match's frame
 // order for stepping. The thumbnail tool draws it with the game's renderer; the data tests step
@@ -19,10 +19,9 @@
 #include "world/NullMatch.h"
 #include "world/PlaygroundInfo.h"
 
-class BackgrndRenderer;
-class JRenderer;
-
 namespace scene {
+
+constexpr float kBoxAboveTable = 30.0f;  // pixels: a weapon box rests on its table
 
 // Which kind of match the playground is built for: it decides who controls each side, the
 // characters' life, the pop-up targets of the gun training and the arcade's captives, sleepers
@@ -83,19 +82,26 @@ class PlaygroundScene : public NullMatch {
   // that reaches into the columns from `left` to `right` (pixels).
   Rect ContentBox(float left = -1e9f, float right = 1e9f);
 
-  // Draws the scene into the current GL view as the match draws its world: the background over
-  // the whole logical screen, then at the zoom (screen pixels per world pixel) with the pan
-  // point (world pixels) at the screen centre the bricks, the large steel pictures, the
-  // characters and the weapon boxes. Needs the pictures loaded (see LoadPictures).
-  void Render(JRenderer* renderer, float zoom, float panX, float panY);
-  // Loads what the scene draws with and the match loads once: the world atlas, the brick
-  // table, the character sheets and the effect frames. Needs a current GL context.
-  static void LoadPictures();
+  // The zoom a picture of the scene is drawn at (screen pixels per world pixel): aim lines,
+  // signs and life bars are drawn larger when the view is zoomed out, but never larger than at
+  // the camera's widest zoom.
+  void SetZoom(float zoom);
+
+  // An arcade weapon box where the match puts its pick-up: on a table unless in the last row.
+  struct WeaponBox {
+    int type;
+    float x, y;  // pixels, the brick's cell centre
+    bool table;
+  };
 
   const std::vector<std::unique_ptr<Brick>>& Bricks() const { return mBricks; }
   const std::vector<std::unique_ptr<Brick>>& DummyBricks() const { return mDummyBricks; }
   const std::vector<std::unique_ptr<Character>>& Characters() const { return mCharacters; }
   Side& GetSide(int index) { return *mSides[index]; }
+  int SideCount() const { return static_cast<int>(mSides.size()); }
+  const std::vector<WeaponBox>& WeaponBoxes() const { return mWeaponBoxes; }
+  EffectRenderer& Effects() { return mEffects; }
+  int BackgroundType() const { return mBackgroundType; }
   Kind GetKind() const { return mKind; }
 
   // The match interface: what bricks and characters ask of their match. The rest belongs to
@@ -117,13 +123,6 @@ class PlaygroundScene : public NullMatch {
   void PositionToColRow(float x, float y, int& col, int& row) override { Brick::PositionToColRow(x, y, col, row); }
 
  private:
-  // An arcade weapon box where the match puts its pick-up: on a table unless in the last row.
-  struct WeaponBox {
-    int type;
-    float x, y;  // pixels, the brick's cell centre
-    bool table;
-  };
-
   void MakeBricks(const PlaygroundInfo& playground);
   void MakeBorderAndWorld();
   void MakeSides(const PlaygroundInfo& playground);
@@ -139,7 +138,6 @@ class PlaygroundScene : public NullMatch {
   ContactListener mListener;
   EffectRenderer mEffects;
   CharacterRenderer mAnimator;
-  std::unique_ptr<BackgrndRenderer> mBackground;
   int mBackgroundType = 0;
   std::vector<std::unique_ptr<Brick>> mBricks;       // live bricks, in playground order
   std::vector<std::unique_ptr<Brick>> mDummyBricks;  // interior steel, drawn after the bricks
