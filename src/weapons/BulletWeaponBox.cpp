@@ -132,7 +132,7 @@ void BulletWeaponBox::CheckPickUp() {
       mGameState->Stop(true);
       if (mGameState->mCharacterRenderer) mGameState->mCharacterRenderer->StartAnim(character, kAnimTakeBox);
     }
-    PlayGameSound(kSoundPickUp);
+    PlayGameSound(kSoundWeaponBoxPickUp);
     return;
   }
 }

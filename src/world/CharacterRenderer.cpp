@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "world/CharacterRenderer.h"
 
 #include <cmath>
@@ -73,10 +74,6 @@ JSprite* CharacterRenderer::mSpriteGunFire = nullptr;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr int kSoundRoar = 61;
-constexpr int kSoundDance = 62;
-constexpr int kSoundAngry = 63;
 constexpr int kIdleTicks = 120;
 constexpr int kAimSteps = 9;
 
@@ -209,7 +206,7 @@ void CharacterRenderer::BuildAnimTable(const SpriteLookup& lookup) {
       if (define.p1Sprite) {
         frame.p1Quad = define.p1Sprite->GetFrame(i);
         if (const FrameInfo* info = define.p1Sprite->GetFrameInfo(i)) {
-          frame.duration = static_cast<int>(info->duration * 60.0f);
+          frame.duration = static_cast<int>(info->duration * kFramesPerSecond);
           frame.offsetX = info->xOffset;
           frame.offsetY = info->yOffset;
         }

@@ -6,6 +6,7 @@
 
 #include "app/BaseGameState.h"
 #include "app/GameResourceManager.h"
+#include "engine/JConstants.h"
 #include "engine/JRenderer.h"
 #include "engine/JSprite.h"
 #include "engine/Platform.h"
@@ -23,7 +24,6 @@ WeaponType Character::gLastWeaponType = kWeaponCannon;
 namespace {
 
 constexpr float kGridCell = 0.32f;            // m
-constexpr int kTicksPerSecond = 60;
 constexpr int kEscapeTicksWithoutWeapon = 60;
 constexpr int kStickLockTicks = 120;          // no stick swing in the last two seconds
 constexpr int kAttackAnimFirst = 107;
@@ -355,10 +355,10 @@ void Character::SetEscapeTimer(int seconds) {
   if (seconds == -1) {
     WeaponBase* weapon = GetWeapon();
     const int escape =
-        weapon ? weapon->GetEscapeTimeAfterFire() * kTicksPerSecond : kEscapeTicksWithoutWeapon;
+        weapon ? weapon->GetEscapeTimeAfterFire() * kFramesPerSecond : kEscapeTicksWithoutWeapon;
     mTurnTicksLeft = std::min(mTurnTicksLeft, escape);
   } else {
-    mTurnTicksLeft = seconds * kTicksPerSecond;
+    mTurnTicksLeft = seconds * kFramesPerSecond;
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(DrivenTest, GunPassesThroughThreeBodyHitsAndEndsAtTheFourth) {
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(targets[i]->GetLife(), 1.0f - 0.33f) << i;
   EXPECT_FLOAT_EQ(targets[4]->GetLife(), 1.0f);
   EXPECT_FLOAT_EQ(shooter->GetLife(), 1.0f);
-  EXPECT_EQ(m.SoundCount(37), 4);  // one character sound per hit, the hits being updates apart
+  EXPECT_EQ(m.SoundCount(kSoundGunHitsCharacter), 4);  // one character sound per hit, the hits being updates apart
 }
 
 TEST_F(DrivenTest, GunHeadShotEndsTheShot) {
@@ -79,7 +79,7 @@ TEST_F(DrivenTest, GunHurtsTheCharacterThenStopsAtTheBrick) {
   EXPECT_FLOAT_EQ(target->GetLife(), 0.67f);
   EXPECT_FLOAT_EQ(wall->GetPower(), 0.8f);
   EXPECT_FLOAT_EQ(beyond->GetLife(), 1.0f);
-  EXPECT_EQ(m.SoundCount(28), 1);
+  EXPECT_EQ(m.SoundCount(kSoundGunHitsBrick), 1);
 }
 
 TEST_F(DrivenTest, GunDamagesOnlyTheFirstOfTwoBricksMetTogether) {

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "SideMatch.h"
+#include "engine/JConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kStandY = 10 * 0.32f - 0.16f - 0.3f;  // spawn just above a floor on row 10
 
 // The current character of a new side of the type in the match, settled on the floor at x
