@@ -22,9 +22,12 @@ constexpr float kTallBrickGrowth = 31.0f;  // pixels above the cell of a 32 x 63
 constexpr float kLifeBarAbove = 45.0f;     // pixels from a character's centre to its bar top
 
 bool IsWeaponBox(int type) { return type >= kBrickWeaponBoxFirst && type <= kBrickWeaponBoxLast; }
-bool IsTall(int type) { return type >= 6 && type <= 17; }
+bool IsTall(int type) { return type >= kBrickTallStoneFirst && type <= kBrickTallStoneLast; }
 // The bricks whose Update runs every frame.
-bool NeedsUpdate(int type) { return type == 0 || type == 1 || type == 2 || type == 4 || (type >= 6 && type <= 18); }
+bool NeedsUpdate(int type) {
+  return type == kBrickStonePower1 || type == kBrickStonePower2 || type == kBrickStonePower3 ||
+         type == kBrickStonePower4 || IsTall(type) || type == kBrickSliding;
+}
 
 // Characters with the facing the match gives them when it places them.
 template <class Base>

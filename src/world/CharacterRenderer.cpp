@@ -105,8 +105,9 @@ const WeaponAnims& AnimsOf(WeaponType weapon) {
 }
 
 bool IsHeldRow(int row) {
-  return row == 0 || row == 6 || row == 11 || row == 13 || (row >= 18 && row <= 43) ||
-         row == 46 || row == 47 || row == 51 || row == 73 || row == 74 || row == 75;
+  return row == kAnimStand || row == kAnimHoldRescue || row == kAnimWoodHold || row == kAnimSitting ||
+         (row >= kAnimHoldGrenade && row <= 43) || row == 46 || row == kAnimHoldMeat ||
+         row == kAnimJumpHighest || row == kAnimDeadBodyA || row == kAnimDeadBodyB || row == kAnimWoodDead;
 }
 
 constexpr int kNextStand = -1;
@@ -116,19 +117,21 @@ constexpr int kNextHold = -3;
 // What follows a row's last frame: STAND, the row again, its last frame for ever, or a row.
 int NextAfterLast(int row) {
   switch (row) {
-    case 16: case 44: case 45: case 49: case 51: case 55: case 64: case 138:
+    case kAnimVictoryRoar: case 44: case 45: case kAnimWalk: case kAnimJumpHighest: case kAnimFlung:
+    case kAnimDeadFlung: case 138:
       return kNextLoop;
-    case 13: case 73: case 74: case 75:
+    case kAnimSitting: case kAnimDeadBodyA: case kAnimDeadBodyB: case kAnimWoodDead:
       return kNextHold;
-    case 8: case 14: return 13;
-    case 10: return 11;
-    case 12: case 68: case 69: case 70: return 75;
-    case 15: case 60: return 6;
-    case 50: case 139: return 51;
-    case 62: case 66: case 67: case 71: return 73;
-    case 63: case 65: return 74;
-    case 77: case 107: return 18;
-    case 78: case 108: return 19;
+    case kAnimSittingDown: case kAnimSleeping: return kAnimSitting;
+    case kAnimWoodAppear: return kAnimWoodHold;
+    case kAnimWoodDisappear: case kAnimWoodHitHead: case kAnimWoodHitBody: case kAnimWoodHitLeg:
+      return kAnimWoodDead;
+    case kAnimStruggle: case kAnimHurtRescue: return kAnimHoldRescue;
+    case kAnimJumpUp: case 139: return kAnimJumpHighest;
+    case kAnimDeadGun: case kAnimDeadStick: case kAnimDeadOther: case kAnimDeadRescue: return kAnimDeadBodyA;
+    case kAnimDeadBombA: case kAnimDeadBombLand: return kAnimDeadBodyB;
+    case kAnimTakeFirst: case 107: return kAnimHoldGrenade;
+    case 78: case 108: return kAnimHoldStick;
     case 81: case 127: return 38;
     case 82: case 128: return 39;
     case 83: case 129: return 40;
@@ -138,13 +141,13 @@ int NextAfterLast(int row) {
     case 87: case 136: return 44;
     case 88: return 45;
     case 89: case 140: return 46;
-    case 90: case 141: return 47;
+    case kAnimTakeLast: case 141: return kAnimHoldMeat;
     case 132: case 133: case 134: return row + 1;
     case 137: return 138;
     default: break;
   }
-  if (row >= 109 && row <= 117) return 24;
-  if (row >= 118 && row <= 126) return 33;
+  if (row >= kAnimFireCannonFirst && row <= kAnimFireCannonLast) return kAnimAimCannonLevel;
+  if (row >= kAnimFireGunFirst && row <= kAnimFireGunLast) return kAnimAimGunLevel;
   return kNextStand;
 }
 

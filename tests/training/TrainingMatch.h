@@ -199,11 +199,11 @@ class TrainingMatch : public WeaponMatch {
       minY = std::fmin(minY, b.row * 32.0f);
       maxY = std::fmax(maxY, b.row * 32.0f);
       const int type = static_cast<int>(b.type);
-      if (type == 5) {
+      if (type == kBrickInvisible) {
         corners.push_back(&b);
         continue;
       }
-      if (type >= 19) continue;  // checkpoints and weapon boxes make no body in training
+      if (type >= kBrickCheckpoint) continue;  // checkpoints and weapon boxes make no body in training
       if (mGrid.count({b.col, b.row})) {
         // A second brick in a cell: the lookups by cell find the first.
         Brick* first = mGrid[{b.col, b.row}];

@@ -57,7 +57,7 @@ TEST_F(BallisticTest, AGrenadeBlastsEveryoneInReach) {
   Character* shooter = Stand(0.0f, &local);
   Character* target = Stand(1.2f, &remote);
   Character* farAway = Stand(6.0f, &remote);
-  for (int row = 7; row <= 9; ++row) match.AddBrick(6, row, static_cast<BrickType>(3));  // a wall
+  for (int row = 7; row <= 9; ++row) match.AddBrick(6, row, kBrickSteel);  // a wall
   Settle();
   BulletBase* grenade = match.Shoot(kBulletGrenade, shooter, 0.6f, -0.6f, 0.25f);
   ASSERT_TRUE(match.RunUntilGone(grenade, 240));

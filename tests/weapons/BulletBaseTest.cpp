@@ -32,7 +32,7 @@ class BulletBaseTest : public ::testing::Test {
     a = match.AddCharacter(2.0f, 0.0f, &side);
     b = match.AddCharacter(4.0f, 0.0f, &side);
     c = match.AddCharacter(6.0f, 0.0f, &side);
-    brick = match.AddBrick(0, 5, static_cast<BrickType>(4));
+    brick = match.AddBrick(0, 5, kBrickStonePower4);
   }
   std::unique_ptr<CountingBullet> Make(Character* firer, BulletType type = kBulletGrenade) {
     auto bullet = std::make_unique<CountingBullet>(&match, firer, type);
@@ -161,7 +161,7 @@ TEST_F(BulletBaseTest, AStableProjectileIsOneWhoseBodySleeps) {
 
 TEST_F(BulletBaseTest, ADestroyedObjectLeavesEveryRecordOfTheProjectile) {
   auto bullet = Make(a);
-  Brick* other = match.AddBrick(1, 5, static_cast<BrickType>(4));
+  Brick* other = match.AddBrick(1, 5, kBrickStonePower4);
   UpdateTouching(bullet.get(), {other, brick, b}, true);
   ASSERT_EQ(bullet->GetNewContactingBricks().size(), 2u);
   match.mGrid.erase({1, 5});

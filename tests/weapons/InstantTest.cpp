@@ -64,7 +64,7 @@ class InstantTest : public ::testing::Test {
 
 TEST_F(InstantTest, BrickCreatorBuildsInAnEmptyCellAndStrengthensABrick) {
   Character* shooter = Stand(0.0f, &mLocal);
-  Brick* weak = m.AddBrick(-2, kFloorRow - 1, static_cast<BrickType>(0));
+  Brick* weak = m.AddBrick(-2, kFloorRow - 1, kBrickStonePower1);
   weak->ReducePower(0.5f, kHurtStick, weak->GetPosition());
   Settle();
   // Aimed at the cell two columns to the right, one row up.

@@ -215,7 +215,7 @@ TEST_F(CharacterWeaponTest, TakingAWeaponPlaysItsAnimationAndSoundOnce) {
   const int grenadeSound = gWeaponInfo[kWeaponGrenade].switchWeaponSound;
   a->SetWeaponType(kWeaponGrenade, false);
   EXPECT_EQ(mMatch.SoundCount(grenadeSound), 1);
-  EXPECT_EQ(mMatch.mRenderer.GetAnimType(a), 77);  // TAKE_GRENADE
+  EXPECT_EQ(mMatch.mRenderer.GetAnimType(a), kAnimTakeFirst);  // TAKE_GRENADE
   EXPECT_EQ(a->mShotsLeft, 1);
   a->SetWeaponType(kWeaponGrenade, true);  // the same character and weapon again
   EXPECT_EQ(mMatch.SoundCount(grenadeSound), 1);
@@ -432,8 +432,8 @@ TEST_F(CharacterWeaponTest, FireConditionsOfTheBrickCreatorExchangeAndBloodSucke
     Brick::PositionToColRow(p.x + c->GetTargetX(), p.y + c->GetTargetY(), col, row);
     ASSERT_LT(row, 10);
     if (k.setup == kRepairable) match.mBool["CouldRepairBrick"] = true;
-    if (k.setup == kBrickAtTarget) match.AddBrick(col, row, static_cast<BrickType>(0));
-    if (k.setup == kBrickAboveTarget) match.AddBrick(col, row - 1, static_cast<BrickType>(0));
+    if (k.setup == kBrickAtTarget) match.AddBrick(col, row, kBrickStonePower1);
+    if (k.setup == kBrickAboveTarget) match.AddBrick(col, row - 1, kBrickStonePower1);
     const size_t sounds = match.mSounds.size();
     c->Fire();
     EXPECT_EQ(c->GetFireDelay() > 0, k.fires) << k.weapon << " " << k.setup;
