@@ -241,7 +241,7 @@ void CharacterRenderer::BuildAnimTable(const SpriteLookup& lookup) {
 
 CharacterRenderer::~CharacterRenderer() {}
 
-CharacterRenderState* CharacterRenderer::GetCharacterRenderState(Character* character) {
+CharacterRenderState* CharacterRenderer::GetOrCreateCharacterRenderState(Character* character) {
   auto it = mStates.find(character);
   if (it != mStates.end()) return it->second.get();
   CharacterRenderState* state = new CharacterRenderState();
@@ -261,11 +261,11 @@ CharacterAnimType CharacterRenderer::FrameType(const CharacterRenderState* state
 }
 
 CharacterAnimType CharacterRenderer::GetAnimType(Character* character) {
-  return FrameType(GetCharacterRenderState(character));
+  return FrameType(GetOrCreateCharacterRenderState(character));
 }
 
 void CharacterRenderer::StartAnim(Character* character, int type) {
-  SetAnimType(GetCharacterRenderState(character), type, true);
+  SetAnimType(GetOrCreateCharacterRenderState(character), type, true);
 }
 
 void CharacterRenderer::SetAnimType(CharacterRenderState* state, int type, bool restart) {
@@ -333,7 +333,7 @@ void CharacterRenderer::ChangeToDanceAnimation(CharacterRenderState* state) {
 }
 
 void CharacterRenderer::Update(Character* character, float dt) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   if (state->pendingVictory) {
     SetAnimType(state, kAnimVictoryRoar, true);
     state->pendingVictory = false;
@@ -432,13 +432,13 @@ int CharacterRenderer::GetIndexByTargetLine(Character* character, int n) {
 }
 
 void CharacterRenderer::SetWeaponType(Character* character, WeaponType weapon) {
-  SetAnimType(GetCharacterRenderState(character), AnimsOf(weapon).take, false);
+  SetAnimType(GetOrCreateCharacterRenderState(character), AnimsOf(weapon).take, false);
 }
 
 void CharacterRenderer::ReduceLife(Character* character, HurtType hurtType, float amount,
                                    HurtBodyPart bodyPart) {
   static const float threshold = Parameter::Instance()->mHeavyExplodeHurtThreshold;
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const bool heavy = amount > threshold;
   if (character->IsLive()) {
     if (character->IsRescue()) {
@@ -483,7 +483,7 @@ void CharacterRenderer::ReduceLife(Character* character, HurtType hurtType, floa
 }
 
 void CharacterRenderer::Walk(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   if (character->IsOnGround()) {
     if (character->GetJumpDelay() < 0 && FrameType(state) != kAnimWalk) {
       PlayGameSound(kSoundWalk);
@@ -495,14 +495,14 @@ void CharacterRenderer::Walk(Character* character) {
 }
 
 void CharacterRenderer::Stop(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const int current = FrameType(state);
   if (current == kAnimJumpUp || current == kAnimJumpHighest || current == kAnimJumpDown) return;
   SetAnimType(state, kAnimStand, false);
 }
 
 void CharacterRenderer::Fire(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const int weapon = static_cast<int>(character->GetWeaponType());
   const WeaponAnims& anims = AnimsOf(character->GetWeaponType());
   int type = anims.attack;
@@ -526,7 +526,7 @@ bool CharacterRenderer::IsStandingWithoutWeapon(const CharacterRenderState* stat
 }
 
 bool CharacterRenderer::IsStanding(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   return IsStandingWithWeapon(state) || IsStandingWithoutWeapon(state);
 }
 
@@ -551,7 +551,7 @@ bool CharacterRenderer::IsFiringGun(const CharacterRenderState* state) {
 }
 
 bool CharacterRenderer::IsJumping(Character* character) {
-  const int t = FrameType(GetCharacterRenderState(character));
+  const int t = FrameType(GetOrCreateCharacterRenderState(character));
   return t >= kAnimJumpUp && t <= kAnimJumpDown;
 }
 

@@ -418,7 +418,7 @@ void Character::GetCharacterSyncInfo(CharacterSyncInfo& info) {
   if (mGameState && mGameState->mCharacterRenderer) {
     // Before its first animation a character has no frame; it is sent as the first one.
     info.mAnimationFrame =
-        std::max(0, mGameState->mCharacterRenderer->GetCharacterRenderState(this)->frame);
+        std::max(0, mGameState->mCharacterRenderer->GetOrCreateCharacterRenderState(this)->frame);
   }
   info.mUsingButtonPower = mUsingButtonPower;
   info.mPositionOnly = 0;
@@ -475,7 +475,7 @@ bool Character::UpdateByCharacterSyncInfo(const CharacterSyncInfo& info) {
   if (!info.mPositionOnly) {
     mActived = info.mActived;
     if (renderer && info.mAnimationFrame < frames)
-      renderer->GetCharacterRenderState(this)->frame = info.mAnimationFrame;  // ticks kept
+      renderer->GetOrCreateCharacterRenderState(this)->frame = info.mAnimationFrame;  // ticks kept
   }
   return true;
 }
