@@ -24,156 +24,66 @@ class TestMatch : public NullMatch {
     return n;
   }
 
-  ParsePlaygroundResult ParsePlayground(const std::string& /*playgroundText*/) override {
-    Record("ParsePlayground");
-    return static_cast<ParsePlaygroundResult>(mInt["ParsePlayground"]);
+  ParsePlaygroundResult ParsePlayground(const std::string&) override {
+    return static_cast<ParsePlaygroundResult>(Int("ParsePlayground"));
   }
-
-  bool IsCurrentCharacter(Character* /*character*/) override {
-    Record("IsCurrentCharacter");
-    return mBool["IsCurrentCharacter"];
-  }
-
-  void Stop(bool /*stopAtOnce*/) override {
-    Record("Stop");
-  }
-
-  void UpdateButtonPower() override {
-    Record("UpdateButtonPower");
-  }
-
-  void GenerateBullet(BulletType /*bulletType*/, const AimInfo& /*aimInfo*/) override {
-    Record("GenerateBullet");
-  }
-
-  void AddBullet(BulletBase* /*bullet*/) override {
-    Record("AddBullet");
-  }
-
-  void AddBulletExplode(float /*x*/, float /*y*/, BulletBase* /*bullet*/) override {
-    Record("AddBulletExplode");
-  }
-
-  void RepairBrick(float /*x*/, float /*y*/, float /*power*/) override {
-    Record("RepairBrick");
-  }
-
-  void MoveCurrentCharacterTo(float /*x*/, float /*y*/) override {
-    Record("MoveCurrentCharacterTo");
-  }
-
-  float GetTargetLineZoomScale() override {
-    Record("GetTargetLineZoomScale");
-    return mFloat["GetTargetLineZoomScale"];
-  }
-
-  void WakupAllCharacters() override {
-    Record("WakupAllCharacters");
-  }
-
-  bool OutOfBoundary(float /*x*/, float /*y*/) override {
-    Record("OutOfBoundary");
-    return mBool["OutOfBoundary"];
-  }
-
-  bool IsControlledByLocal() override {
-    Record("IsControlledByLocal");
-    return mBool["IsControlledByLocal"];
-  }
-
-  void PositionToColRow(float /*x*/, float /*y*/, int& /*col*/, int& /*row*/) override {
-    Record("PositionToColRow");
-  }
-
-  bool ThereIsBrick(float /*x*/, float /*y*/) override {
-    Record("ThereIsBrick");
-    return mBool["ThereIsBrick"];
-  }
-
-  bool CouldRepairBrick(float /*x*/, float /*y*/) override {
-    Record("CouldRepairBrick");
-    return mBool["CouldRepairBrick"];
-  }
-
-  Character* GetCharacterByRect(float /*x*/, float /*y*/, float /*width*/, float /*height*/, Character* /*exceptedCharacter*/) override {
+  bool IsCurrentCharacter(Character*) override { return Bool("IsCurrentCharacter"); }
+  void Stop(bool) override { Record("Stop"); }
+  void UpdateButtonPower() override { Record("UpdateButtonPower"); }
+  void GenerateBullet(BulletType, const AimInfo&) override { Record("GenerateBullet"); }
+  void AddBullet(BulletBase*) override { Record("AddBullet"); }
+  void AddBulletExplode(float, float, BulletBase*) override { Record("AddBulletExplode"); }
+  void RepairBrick(float, float, float) override { Record("RepairBrick"); }
+  void MoveCurrentCharacterTo(float, float) override { Record("MoveCurrentCharacterTo"); }
+  float GetTargetLineZoomScale() override { return Float("GetTargetLineZoomScale"); }
+  void WakupAllCharacters() override { Record("WakupAllCharacters"); }
+  bool OutOfBoundary(float, float) override { return Bool("OutOfBoundary"); }
+  bool IsControlledByLocal() override { return Bool("IsControlledByLocal"); }
+  void PositionToColRow(float, float, int&, int&) override { Record("PositionToColRow"); }
+  bool ThereIsBrick(float, float) override { return Bool("ThereIsBrick"); }
+  bool CouldRepairBrick(float, float) override { return Bool("CouldRepairBrick"); }
+  Character* GetCharacterByRect(float, float, float, float, Character*) override {
     Record("GetCharacterByRect");
     return mResultGetCharacterByRect;
   }
-
-  Brick* GetBrickAt(int /*col*/, int /*row*/) override {
+  Brick* GetBrickAt(int, int) override {
     Record("GetBrickAt");
     return mResultGetBrickAt;
   }
-
-  void DestroyAllBricksOfBody(b2Body* /*body*/) override {
-    Record("DestroyAllBricksOfBody");
-  }
-
-  void PlayBrickHurtAnim(float /*x*/, float /*y*/) override {
-    Record("PlayBrickHurtAnim");
-  }
-
-  void PlayBrickBreakAnim(float /*x*/, float /*y*/) override {
-    Record("PlayBrickBreakAnim");
-  }
-
-  void PlayEffectAnim(EffectAnimType /*effectType*/, float /*x*/, float /*y*/) override {
-    Record("PlayEffectAnim");
-  }
-
-  bool IsTrainingGame() override {
-    Record("IsTrainingGame");
-    return mBool["IsTrainingGame"];
-  }
-
-  WeaponType GetTrainingWeapon() override {
-    Record("GetTrainingWeapon");
-    return static_cast<WeaponType>(mInt["GetTrainingWeapon"]);
-  }
-
-  void IncreaseFireCountForTraining() override {
-    Record("IncreaseFireCountForTraining");
-  }
-
-  bool IsArcadeGame() override {
-    Record("IsArcadeGame");
-    return mBool["IsArcadeGame"];
-  }
-
-  bool Is1PlayerGunTrainingGame() override {
-    Record("Is1PlayerGunTrainingGame");
-    return mBool["Is1PlayerGunTrainingGame"];
-  }
-
-  int GetCurrentCheckPointIndex() override {
-    Record("GetCurrentCheckPointIndex");
-    return static_cast<int>(mInt["GetCurrentCheckPointIndex"]);
-  }
-
-  bool NeedToGetWeaponBox(WeaponType /*weaponType*/) override {
-    Record("NeedToGetWeaponBox");
-    return mBool["NeedToGetWeaponBox"];
-  }
-
+  void DestroyAllBricksOfBody(b2Body*) override { Record("DestroyAllBricksOfBody"); }
+  void PlayBrickHurtAnim(float, float) override { Record("PlayBrickHurtAnim"); }
+  void PlayBrickBreakAnim(float, float) override { Record("PlayBrickBreakAnim"); }
+  void PlayEffectAnim(EffectAnimType, float, float) override { Record("PlayEffectAnim"); }
+  bool IsTrainingGame() override { return Bool("IsTrainingGame"); }
+  WeaponType GetTrainingWeapon() override { return static_cast<WeaponType>(Int("GetTrainingWeapon")); }
+  void IncreaseFireCountForTraining() override { Record("IncreaseFireCountForTraining"); }
+  bool IsArcadeGame() override { return Bool("IsArcadeGame"); }
+  bool Is1PlayerGunTrainingGame() override { return Bool("Is1PlayerGunTrainingGame"); }
+  int GetCurrentCheckPointIndex() override { return Int("GetCurrentCheckPointIndex"); }
+  bool NeedToGetWeaponBox(WeaponType) override { return Bool("NeedToGetWeaponBox"); }
   Character* GetCurrentCharacter() override {
     Record("GetCurrentCharacter");
     return mResultGetCurrentCharacter;
   }
-
-  bool CouldSwitchCharacterForArcadeGame() override {
-    Record("CouldSwitchCharacterForArcadeGame");
-    return mBool["CouldSwitchCharacterForArcadeGame"];
-  }
-
+  bool CouldSwitchCharacterForArcadeGame() override { return Bool("CouldSwitchCharacterForArcadeGame"); }
   RCPointer<PlaygroundInfo> CollectPlaygroundInfo(RCPointer<PlaygroundInfo>& playgroundInfo) override {
     Record("CollectPlaygroundInfo");
     return playgroundInfo;
   }
-
-  void CheckWeaponStatus() override {
-    Record("CheckWeaponStatus");
-  }
+  void CheckWeaponStatus() override { Record("CheckWeaponStatus"); }
 
  protected:
   void Record(const char* name) { mCalls.push_back(name); }
+  bool Bool(const char* name) {
+    Record(name);
+    return mBool[name];
+  }
+  int Int(const char* name) {
+    Record(name);
+    return mInt[name];
+  }
+  float Float(const char* name) {
+    Record(name);
+    return mFloat[name];
+  }
 };
