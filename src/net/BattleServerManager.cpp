@@ -42,13 +42,6 @@ std::vector<uint32_t> InterfaceHosts(bool withLoopback) {
   return hosts;
 }
 
-void SetSocketOptions(int socket) {
-  enet_socket_set_option(socket, ENET_SOCKOPT_NONBLOCK, 1);
-  enet_socket_set_option(socket, ENET_SOCKOPT_BROADCAST, 1);
-  enet_socket_set_option(socket, ENET_SOCKOPT_RCVBUF, ENET_HOST_RECEIVE_BUFFER_SIZE);
-  enet_socket_set_option(socket, ENET_SOCKOPT_SNDBUF, ENET_HOST_SEND_BUFFER_SIZE);
-}
-
 bool BindTo(int socket, int port) {
   if (port < 0 || port > 65535) return false;
   ENetAddress address;
@@ -96,7 +89,7 @@ bool BattleServerManager::Bind() {
     enet_socket_destroy(socket);
     return false;
   }
-  SetSocketOptions(socket);
+  ApplyHostSocketOptions(socket);
   ENetAddress bound;
   if (enet_socket_get_address(socket, &bound) != 0) {
     enet_socket_destroy(socket);

@@ -20,19 +20,18 @@ void InitializeENetOnce() {
 
 bool IsValidPort(int port) { return port >= 0 && port <= 65535; }
 
-// The options ENet gives a socket of its own.
+void DestroyReceivedPacket(ENetEvent& event) {
+  if (event.type == ENET_EVENT_TYPE_RECEIVE && event.packet) enet_packet_destroy(event.packet);
+}
+
+}  // namespace
+
 void ApplyHostSocketOptions(int socket) {
   enet_socket_set_option(socket, ENET_SOCKOPT_NONBLOCK, 1);
   enet_socket_set_option(socket, ENET_SOCKOPT_BROADCAST, 1);
   enet_socket_set_option(socket, ENET_SOCKOPT_RCVBUF, ENET_HOST_RECEIVE_BUFFER_SIZE);
   enet_socket_set_option(socket, ENET_SOCKOPT_SNDBUF, ENET_HOST_SEND_BUFFER_SIZE);
 }
-
-void DestroyReceivedPacket(ENetEvent& event) {
-  if (event.type == ENET_EVENT_TYPE_RECEIVE && event.packet) enet_packet_destroy(event.packet);
-}
-
-}  // namespace
 
 NetworkManager::NetworkManager(INetworkManagerOwner* owner) : mOwner(owner) { InitializeENetOnce(); }
 
@@ -42,14 +41,6 @@ NetworkManager::~NetworkManager() {
   ReleaseHost();
   if (mSocket != kNoSocket) enet_socket_destroy(mSocket);
   mSocket = kNoSocket;
-}
-
-void NetworkManager::UseOwnSocket(int& socket) {
-  if (mSocket != kNoSocket) socket = mSocket;
-}
-
-void NetworkManager::TakeSocket(int socket) {
-  if (socket != kNoSocket) mSocket = socket;
 }
 
 ENetHost* NetworkManager::CreateHostOn(int& socket, int port) {
@@ -79,16 +70,21 @@ void NetworkManager::ReleaseHost() {
   mPeer = nullptr;
 }
 
-bool NetworkManager::CreateServer(int& socket, int serverPort) {
-  if (mHost || mClient) return false;
-  UseOwnSocket(socket);
+bool NetworkManager::OpenHost(int& socket, int port) {
+  // Once the link owns a socket, every later attempt runs on it.
+  if (mSocket != kNoSocket) socket = mSocket;
   mPeerAddress = gPeerAddress;
-  ENetHost* host = CreateHostOn(socket, serverPort);
-  TakeSocket(socket);
+  ENetHost* host = CreateHostOn(socket, port);
+  if (socket != kNoSocket) mSocket = socket;
   if (!host) return false;
   host->maximumPacketSize = kMaxPacketSize;
   host->maximumWaitingData = kMaxWaitingData;
   mHost = host;
+  return true;
+}
+
+bool NetworkManager::CreateServer(int& socket, int serverPort) {
+  if (mHost || mClient || !OpenHost(socket, serverPort)) return false;
   mServer = true;
   return true;
 }
@@ -96,15 +92,8 @@ bool NetworkManager::CreateServer(int& socket, int serverPort) {
 bool NetworkManager::CreateClient(int& socket, int localPort, const char* serverName, int serverPort) {
   if (mServer) return false;
   if (mPeer) return true;
-  UseOwnSocket(socket);
   ReleaseHost();
-  mPeerAddress = gPeerAddress;
-  ENetHost* host = CreateHostOn(socket, localPort);
-  TakeSocket(socket);
-  if (!host) return false;
-  host->maximumPacketSize = kMaxPacketSize;
-  host->maximumWaitingData = kMaxWaitingData;
-  mHost = host;
+  if (!OpenHost(socket, localPort)) return false;
   mClient = true;
   if (ConnectServer(serverName, serverPort)) return true;
   ReleaseHost();

@@ -29,6 +29,9 @@
 // it when it is opened.
 extern ENetAddress gPeerAddress;
 
+// The options ENet gives a socket of its own: non-blocking, broadcast, buffers of 256 KiB.
+void ApplyHostSocketOptions(int socket);
+
 // What the link needs of the match manager that owns it.
 class INetworkManagerOwner {
  public:
@@ -119,10 +122,8 @@ class NetworkManager : public IActionLink {
   ENetHost* CreateHostOn(int& socket, int port);
   // Takes the socket back out of the host and destroys the host; the socket stays open.
   void ReleaseHost();
-  // Once the link owns a socket, every later attempt runs on it.
-  void UseOwnSocket(int& socket);
-  // From now on the link owns the socket.
-  void TakeSocket(int socket);
+  // A host on the link's socket, or on the one given, which the link owns from then on.
+  bool OpenHost(int& socket, int port);
   void HandleEvent(ENetEvent& event);
   void HandleConnect(ENetPeer* peer);
   void HandleDisconnect(ENetPeer* peer);
