@@ -147,8 +147,11 @@ bool NetworkManager::DisconnectClient(ENetEvent& event) {
 
 void NetworkManager::UpdateNetwork() {
   ENetEvent event;
-  for (int i = 0; i < kMaxEventsPerUpdate && mHost && enet_host_service(mHost, &event, 0) > 0; ++i) {
-    HandleEvent(event);
+  for (int i = 0; i < kMaxEventsPerUpdate && mHost; ++i) {
+    int result = enet_host_service(mHost, &event, 0);
+    if (result == 0) break;
+    // Below 0: a datagram too long for ENet was dropped, or a send failed; the rest still counts.
+    if (result > 0) HandleEvent(event);
   }
 }
 

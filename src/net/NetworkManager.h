@@ -64,7 +64,7 @@ class NetworkManager : public IActionLink {
   // The largest command (a fire with 16 sides of 16 characters) is under 9 KiB.
   static constexpr size_t kMaxPacketSize = 16 * 1024;
   static constexpr size_t kMaxWaitingData = 256 * 1024;
-  // Events handled in one frame at most; the rest wait for the next frame.
+  // Events (and datagrams ENet drops) handled in one frame at most; the rest wait for the next.
   static constexpr int kMaxEventsPerUpdate = 1024;
 
   explicit NetworkManager(INetworkManagerOwner* owner);

@@ -80,7 +80,7 @@ class RoomClientTest : public ::testing::Test {
   RoomRequest ServerReceives() {
     Datagram datagram;
     RoomRequest request;
-    EXPECT_TRUE(mServer.Receive(datagram, 2000));
+    EXPECT_TRUE(mServer.ReceiveFrom(ClientAddress(), datagram, 2000));
     BinaryInputStream in(datagram.bytes.data(), static_cast<uint32_t>(datagram.bytes.size()));
     EXPECT_TRUE(ReadRoomRequest(&in, request));
     return request;
@@ -194,7 +194,7 @@ TEST_F(RoomClientTest, ACreateRequestedAfterJoinAnyCreatesTheAnyRoom) {
   Deliver(mServer, Code(kServerMsgCreateRequested));
   Frames(1);
   Datagram datagram;
-  ASSERT_TRUE(mServer.Receive(datagram, 2000));
+  ASSERT_TRUE(mServer.ReceiveFrom(ClientAddress(), datagram, 2000));
   // The whole create request: as a join-any, then the room name and a password flag of 0.
   RoomRequest expected = joinAny;
   expected.mCode = kServerMsgCreateRoom;
@@ -216,7 +216,7 @@ TEST_F(RoomClientTest, ACreateRequestedAfterAJoinByNameMeansTheRoomIsNotThere) {
   Frames(1);
   EXPECT_EQ(mLobby.mLog, std::vector<std::string>{"RoomNotExist"});
   Datagram datagram;
-  EXPECT_FALSE(mServer.Receive(datagram, 50));  // nothing made under the joiner's name
+  EXPECT_FALSE(mServer.ReceiveFrom(ClientAddress(), datagram, 50));  // nothing made under the joiner's name
 }
 
 struct RoleCase {
@@ -238,14 +238,14 @@ TEST_P(RoomClientPairingTest, HellosToFivePortsThenReadiesToTheOneThatAnswered) 
   EXPECT_EQ(mLobby.mLog, std::vector<std::string>{"Remote(CD,--)"});
   for (auto& socket : peer) {
     Datagram datagram;
-    ASSERT_TRUE(socket->Receive(datagram, 2000));
+    ASSERT_TRUE(socket->ReceiveFrom(ClientAddress(), datagram, 2000));
     EXPECT_EQ(byteorder::GetU32BE(datagram.bytes.data()), role.hello);
     EXPECT_TRUE(SameAddress(datagram.from, ClientAddress()));
   }
   Frames(5);
-  for (auto& socket : peer) EXPECT_TRUE(socket->Drain().empty());
+  for (auto& socket : peer) EXPECT_TRUE(socket->DrainFrom(ClientAddress()).empty());
   Frames(1);
-  for (auto& socket : peer) EXPECT_EQ(Codes(socket->Drain()), std::vector<uint32_t>{role.hello});
+  for (auto& socket : peer) EXPECT_EQ(Codes(socket->DrainFrom(ClientAddress())), std::vector<uint32_t>{role.hello});
 
   // The other player's hello comes from the third port: that is where it is.
   Deliver(*peer[2], Code(kPeerMsgJoinerHello));
@@ -253,8 +253,8 @@ TEST_P(RoomClientPairingTest, HellosToFivePortsThenReadiesToTheOneThatAnswered) 
   EXPECT_TRUE(Client().IsPeerConfirmed());
   EXPECT_TRUE(SameAddress(gPeerAddress, peer[2]->Address()));
   EXPECT_EQ(Client().GetPeerPort(), peer[2]->Port());
-  EXPECT_EQ(Codes(peer[2]->Drain()), std::vector<uint32_t>{role.ready});
-  for (int i : {0, 1, 3, 4}) EXPECT_TRUE(peer[i]->Drain().empty());
+  EXPECT_EQ(Codes(peer[2]->DrainFrom(ClientAddress())), std::vector<uint32_t>{role.ready});
+  for (int i : {0, 1, 3, 4}) EXPECT_TRUE(peer[i]->DrainFrom(ClientAddress()).empty());
 
   Deliver(*peer[2], Code(kPeerMsgJoinerReady));
   Frames(role.reportFrames - 1);
@@ -344,7 +344,7 @@ TEST_F(RoomClientTest, OnlyTheFirstCompletePeerInformationCounts) {
     Frames(1);
     EXPECT_FALSE(Client().IsPeerInfoReceived());
     EXPECT_TRUE(Client().GetPeerIP().empty());
-    EXPECT_TRUE(peer.Drain().empty());
+    EXPECT_TRUE(peer.DrainFrom(ClientAddress()).empty());
   }
   EXPECT_TRUE(mLobby.mLog.empty());
   EXPECT_FALSE(Client().IsWaitingForReply());  // a reply, though not a usable one
@@ -354,8 +354,8 @@ TEST_F(RoomClientTest, OnlyTheFirstCompletePeerInformationCounts) {
   Frames(1);
   EXPECT_EQ(mLobby.mLog, std::vector<std::string>{"Remote(CD,--)"});
   EXPECT_EQ(Client().GetPeerPort(), peer.Port());
-  EXPECT_FALSE(peer.Drain().empty());
-  EXPECT_TRUE(other.Drain().empty());
+  EXPECT_FALSE(peer.DrainFrom(ClientAddress()).empty());
+  EXPECT_TRUE(other.DrainFrom(ClientAddress()).empty());
 }
 
 TEST_F(RoomClientTest, BindsTheSecondPresetPortWhenTheFirstIsTaken) {

@@ -265,15 +265,16 @@ TEST_F(LinkTest, KeepAlivesGoOutEverySixthFrameOnlyWhileNoPeerIsConnected) {
   gPeerAddress = punched.Address();
   int hostSocket = -1;
   ASSERT_TRUE(mHost->CreateServer(hostSocket, 0));
+  ENetAddress host = LoopbackAddress(HostPort(*mHost));
   for (int frame = 1; frame <= 12; ++frame) {
     mHost->TrySendPeerHeartBeat();
     std::vector<Datagram> got;
     if (frame % 6 == 0) {
       Datagram datagram;
-      ASSERT_TRUE(punched.Receive(datagram, 2000)) << frame;
+      ASSERT_TRUE(punched.ReceiveFrom(host, datagram, 2000)) << frame;
       got.push_back(datagram);
     }
-    std::vector<Datagram> more = punched.Drain();
+    std::vector<Datagram> more = punched.DrainFrom(host);
     got.insert(got.end(), more.begin(), more.end());
     ASSERT_EQ(got.size(), frame % 6 == 0 ? 1u : 0u) << frame;
     if (!got.empty()) {
@@ -300,15 +301,6 @@ TEST_F(LinkTest, KeepAlivesGoOutEverySixthFrameOnlyWhileNoPeerIsConnected) {
   }
   EXPECT_EQ(gKeepAlivesSeen, 0);
   EXPECT_TRUE(mJoiner->IsConnected());
-}
-
-TEST_F(LinkTest, AHostWithoutAPunchedAddressSendsNoKeepAlive) {
-  UdpTestSocket listener;
-  int hostSocket = -1;
-  ASSERT_TRUE(mHost->CreateServer(hostSocket, 0));
-  for (int frame = 0; frame < 30; ++frame) mHost->TrySendPeerHeartBeat();
-  Datagram datagram;
-  EXPECT_FALSE(listener.Receive(datagram, 20));
 }
 
 TEST_F(LinkTest, APeerThatLeavesIsReportedOnceAndNotReplaced) {

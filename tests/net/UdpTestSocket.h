@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +99,22 @@ class UdpTestSocket {
     std::vector<Datagram> all;
     Datagram datagram;
     while (Receive(datagram, 0)) all.push_back(datagram);
+    return all;
+  }
+  // The same, from one address only: other tests on the machine may send strays to any port.
+  bool ReceiveFrom(const ENetAddress& from, Datagram& datagram, int timeoutMs) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (!Receive(datagram, left.count() > 0 ? static_cast<int>(left.count()) : 0)) return false;
+      if (SameAddress(datagram.from, from)) return true;
+    }
+  }
+  std::vector<Datagram> DrainFrom(const ENetAddress& from) {
+    std::vector<Datagram> all;
+    for (Datagram& datagram : Drain()) {
+      if (SameAddress(datagram.from, from)) all.push_back(datagram);
+    }
     return all;
   }
 
