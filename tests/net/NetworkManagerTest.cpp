@@ -241,6 +241,22 @@ TEST_F(LinkTest, PacketsThatAreNoWholeCommandAreDroppedAndTheLinkStaysUp) {
   EXPECT_TRUE(mJoiner->IsConnected());
 }
 
+TEST_F(LinkTest, APacketFarLargerThanAnyCommandIsNotTaken) {
+  Connect();
+  // A peer that lifted its own limit sends a pause padded to 64 KiB.
+  mHost->GetHost()->maximumPacketSize = 1 << 20;
+  std::vector<uint8_t> padded = Bytes("00 00 00 14 00 00 00 00");
+  padded.resize(64 * 1024);
+  mHost->SendPacket(padded.data(), static_cast<unsigned>(padded.size()), ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+  ActionResume resume(&mHostOwner.mMatch, 0);
+  SendAndWait(*mHost, resume, mJoinerOwner, 1);
+  RunFrames({mHost.get(), mJoiner.get()}, 50);
+  ASSERT_EQ(mJoinerOwner.mMatch.mQueue.ActionCount(), 1u);
+  mJoinerOwner.mMatch.mQueue.Update(0.0f, false);
+  EXPECT_EQ(mJoinerOwner.mMatch.mCalls, std::vector<std::string>{"Resume"});
+  EXPECT_TRUE(mJoiner->IsConnected());
+}
+
 TEST_F(LinkTest, ACommandTheOwnerRefusesIsDropped) {
   Connect();
   mJoinerOwner.mAccept = false;

@@ -336,6 +336,12 @@ long BattleServer::FindRoom(const std::string& name) const {
 
 void BattleServer::Log(const std::string& line) const {
   if (mOptions.mQuiet) return;
-  std::printf("%s\n", line.c_str());
+  // Names come from the network: no control bytes reach the terminal.
+  std::string shown = line;
+  for (char& ch : shown) {
+    unsigned char byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte >= 0x7F) ch = '?';
+  }
+  std::printf("%s\n", shown.c_str());
   std::fflush(stdout);
 }
