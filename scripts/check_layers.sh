@@ -47,7 +47,7 @@ for dir in "$root"/src/*/; do
 done
 
 if [ "$failures" -gt 0 ]; then
-  echo "check_layers: $failures dependencies point up (see the Layout section of README.md)" >&2
+  echo "check_layers: $failures upward dependencies (see the Layout section of README.md)" >&2
   exit 1
 fi
 echo "check_layers: every include and library of src/ points down"
