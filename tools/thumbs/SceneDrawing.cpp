@@ -47,8 +47,7 @@ void Render(PlaygroundScene& s, JRenderer* renderer, float zoom, float panX, flo
   Brick::mMapOffsetY = -dy;
   for (const auto& brick : s.Bricks()) brick->Render(renderer);
   for (const auto& brick : s.DummyBricks()) brick->Render(renderer);
-  for (int i = 0; i < s.SideCount(); ++i)
-    for (Character* character : s.GetSide(i).characters) character->Render(renderer);
+  for (Character* character : s.Characters()) character->Render(renderer);
   JQuad* table = JResourceManager::GetInstance()->GetQuad("DES_treasureTable_v01.png");
   if (table) table->MakeCenterAsHotSpot();
   for (const PlaygroundScene::WeaponBox& box : s.WeaponBoxes()) {
