@@ -19,9 +19,13 @@ constexpr float kHuge = 5000.0f;
 
 class CameraTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    mCamera.SetTuning(&mTuning);
-    mCamera.SetWorldBorder(-kHuge, kHuge, -kHuge, kHuge);
+  void SetUp() override { mCamera = NewCamera(-kHuge, kHuge, -kHuge, kHuge); }
+  // A camera on the fixture's tuning in the given world (pixels).
+  Camera NewCamera(float left, float right, float top, float bottom) const {
+    Camera camera;
+    camera.SetTuning(&mTuning);
+    camera.SetWorldBorder(left, right, top, bottom);
+    return camera;
   }
   // Ticks the camera until its zoom change is done; the number of ticks it took.
   int RunZoom(float dt) {
@@ -137,9 +141,7 @@ TEST_F(CameraTest, DragsMoveTheViewAgainstTheDragAndStopAtTheWorldsEdges) {
   };
   for (const PanCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Camera camera;
-    camera.SetTuning(&mTuning);
-    camera.SetWorldBorder(c.left, c.right, c.top, c.bottom);
+    Camera camera = NewCamera(c.left, c.right, c.top, c.bottom);
     camera.SetZoom(c.zoom);
     camera.SetFollowTargetType(kCameraFollowCharacter);
     camera.UpdatePan(c.dragX, c.dragY);
@@ -186,9 +188,7 @@ TEST_F(CameraTest, FollowingGlidesAtItsSpeedAndLandsOnTheTarget) {
   for (float dt : kFakeDts) {
     for (const FollowCase& c : cases) {
       SCOPED_TRACE(std::string(c.name) + ", dt " + std::to_string(dt));
-      Camera camera;
-      camera.SetTuning(&mTuning);
-      camera.SetWorldBorder(-kHuge, kHuge, -kHuge, kHuge);
+      Camera camera = NewCamera(-kHuge, kHuge, -kHuge, kHuge);
       camera.SetFollowTargetType(c.type);
       for (size_t tick = 0; tick < c.panXPerTick.size(); ++tick) {
         camera.SetFollowTarget(c.targetX, c.targetY);
@@ -207,9 +207,7 @@ TEST_F(CameraTest, FollowingMovesAlongTheLineToTheTargetAndStopsAtTheWorldsEdge)
   EXPECT_NEAR(mCamera.GetPanX(), 9.6f, 1e-4f);
   EXPECT_NEAR(mCamera.GetPanY(), 12.8f, 1e-4f);
 
-  Camera edge;
-  edge.SetTuning(&mTuning);
-  edge.SetWorldBorder(-1000, 1000, -1000, 1000);
+  Camera edge = NewCamera(-1000, 1000, -1000, 1000);
   edge.SetFollowTargetType(kCameraFollowCharacter);
   for (int i = 0; i < 200; ++i) {
     edge.SetFollowTarget(5000, 0);
@@ -227,9 +225,7 @@ TEST_F(CameraTest, FollowSpeedsComeFromTheirTuningKeys) {
   mCamera.Update(kFakeDts[0]);
   EXPECT_FLOAT_EQ(mCamera.GetPanX(), 30);
 
-  Camera bullet;
-  bullet.SetTuning(&mTuning);
-  bullet.SetWorldBorder(-kHuge, kHuge, -kHuge, kHuge);
+  Camera bullet = NewCamera(-kHuge, kHuge, -kHuge, kHuge);
   bullet.SetFollowTargetType(kCameraFollowBullet);
   const float expected[] = {150, 300, 305};  // 150 while farther than 160, then 5
   for (float x : expected) {
@@ -253,9 +249,7 @@ TEST_F(CameraTest, TheTourRunsClockwiseAroundTheWorldAndThenFollowsTheCharacter)
   };
   for (float dt : kFakeDts) {
     SCOPED_TRACE("dt " + std::to_string(dt));
-    Camera camera;
-    camera.SetTuning(&mTuning);
-    camera.SetWorldBorder(0, 1000, 0, 600);
+    Camera camera = NewCamera(0, 1000, 0, 600);
     camera.SetFollowTargetType(kCameraScrollShow);
     int tick = 0;
     for (const TourPoint& p : points) {
@@ -300,9 +294,7 @@ TEST_F(CameraTest, ShortOrStalledToursHandOverWithoutHanging) {
   for (const ShortTourCase& c : cases) {
     SCOPED_TRACE(c.name);
     mTuning.mCameraScrollShowStep = c.tourStep;
-    Camera camera;
-    camera.SetTuning(&mTuning);
-    camera.SetWorldBorder(c.left, c.right, c.top, c.bottom);
+    Camera camera = NewCamera(c.left, c.right, c.top, c.bottom);
     camera.SetZoom(c.zoom);
     camera.SetFollowTargetType(kCameraScrollShow);
     int ticks = 0;
