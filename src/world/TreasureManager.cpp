@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "app/Parameter.h"
+#include "engine/JConstants.h"
 #include "world/ByteOrder.h"
 
 using namespace byteorder;
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr int kTreasureKindCount = kBulletTreasure04 - kBulletTreasure01 + 1;
 
 // Offsets in the 36-byte record.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/Random.h"
-#include "weapons/AimInfo.h"
-#include "weapons/BulletInfo.h"
+#include "world/AimInfo.h"
+#include "world/BulletType.h"
 
 class Parameter;
 

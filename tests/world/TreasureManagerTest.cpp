@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Parameter.h"
+#include "engine/JConstants.h"
 #include "world/TreasureManager.h"
 
 namespace {
@@ -179,7 +180,7 @@ TEST(TreasureManager, CoinsAreOfTheFourKindsAndFlyOutInEveryDirection) {
   for (int count : kinds) EXPECT_NEAR(static_cast<double>(count) / total, 0.25, 0.02);
   EXPECT_GE(lowestAngle, 0.0f);
   EXPECT_LT(lowestAngle, 0.01f);
-  EXPECT_LE(highestAngle, 2.0f * 3.1415927f);
+  EXPECT_LE(highestAngle, 2.0f * kPi);
   EXPECT_GT(highestAngle, 6.27f);
   EXPECT_GE(lowestPower, 0.0f);
   EXPECT_LE(highestPower, 1.0f);
