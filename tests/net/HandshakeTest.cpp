@@ -287,6 +287,18 @@ TEST_F(HandshakeTest, TheJoinerBuildsOnePlaygroundPerSetUp) {
   EXPECT_FALSE(mJoiner.mManager->AcceptRemoteAction(playground.get()));
 }
 
+TEST_F(HandshakeTest, AJoinerThatCannotBuildTheHostsPlaygroundEndsTheGameAndSendsNothingMore) {
+  // The joiner's match has no sides after the build and refuses the host's player types.
+  mJoiner.mParseResult = kParseCorrupted;
+  RunUntil([this] { return mHost.State() == kSetupIdle; });
+  EXPECT_EQ(mJoiner.State(), kSetupIdle);
+  EXPECT_EQ(mJoiner.mManager->GetPeerLink(), nullptr);
+  EXPECT_EQ(mLinks.Joiner(), nullptr);
+  EXPECT_EQ(mHost.mMenu.LastDialog(), "Opponent left game");
+  EXPECT_EQ(mHost.Count("SwitchToNextPlayer"), 0);
+  EXPECT_EQ(mHost.Count("ScrollShowPlayground"), 0);
+}
+
 TEST_F(HandshakeTest, ALostLinkEndsTheMatchWithOneMessage) {
   ASSERT_TRUE(RunUntilBothPlaying());
   mLinks.Drop();
