@@ -22,7 +22,8 @@ class GameManagerTest : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       match.Frame();
       states.push_back(match.State());
-      if (match.State() == kSetupIdle || match.State() == kSetupPlaying || match.State() == kSetupStopped) break;
+      SetupState state = match.State();
+      if (state == kSetupIdle || state == kSetupPlaying || state == kSetupStopped) break;
     }
     return states;
   }

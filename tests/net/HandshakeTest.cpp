@@ -32,7 +32,8 @@ class HandshakeTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
     for (int i = 0; i < maxFrames && !done(); ++i) {
       mHost.Frame();
-      if (mPickPlayground && mHost.State() == kSetupHostChoosePlayground) mHost.mManager->SetPlaygroundChosen();
+      bool chooserOpen = mHost.State() == kSetupHostChoosePlayground;
+      if (mPickPlayground && chooserOpen) mHost.mManager->SetPlaygroundChosen();
       mJoiner.Frame();
     }
     return done();
@@ -146,9 +147,11 @@ TEST_F(HandshakeTest, DifferentVersionsStopBothSidesWithTheMessageOfWhoMustUpgra
     const char* hostMessage;
     const char* joinerMessage;
   };
+  const char* const upgradeThisGame = "Game version not match\nPlease upgrade Brakmolen.";
+  const char* const opponentMustUpgrade = "Game version not match\nThe opponent needs upgrade.";
   const Case cases[] = {
-      {12, "Game version not match\nPlease upgrade Brakmolen.", "Game version not match\nThe opponent needs upgrade."},
-      {10, "Game version not match\nThe opponent needs upgrade.", "Game version not match\nPlease upgrade Brakmolen."},
+      {12, upgradeThisGame, opponentMustUpgrade},
+      {10, opponentMustUpgrade, upgradeThisGame},
   };
   for (const Case& c : cases) {
     MemoryLinkPair links;
