@@ -327,6 +327,14 @@ bool GameManager::AcceptPlayground() {
   return true;
 }
 
+bool GameManager::AcceptRetry() {
+  if (!mPlaygroundBuilt || (mSetupState != kSetupPlaying && mSetupState != kSetupStopped)) return false;
+  // The peer's retry takes effect as it arrives, not from the command queue: the rebuild empties
+  // the queue, and the host's playground commands may follow the retry in the same frame.
+  RetryCurrentPlayground();
+  return false;
+}
+
 bool GameManager::AcceptRemoteAction(ActionBase* action) {
   bool joinerWaiting = IsJoiner() && mSetupState == kSetupJoinWaitPlayground;
   switch (action->GetType()) {
@@ -355,7 +363,7 @@ bool GameManager::AcceptRemoteAction(ActionBase* action) {
     case kActionResendOpponentScore:
       return true;
     case kActionRetryCurrentPlayground:
-      return mPlaygroundBuilt && (mSetupState == kSetupPlaying || mSetupState == kSetupStopped);
+      return AcceptRetry();
     case kActionWIFIServerReady:
     case kActionWIFIDeviceIdREQ:
     case kActionWIFIDeviceIdACK:

@@ -133,7 +133,8 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   // IPeerLinkOwner.
   BaseGameState* GetGameState() override { return mGameState; }
   // Whether a command from the other machine fits this side's role and set-up state. Notes the
-  // arrival of the peer's playground command (one per set-up) and of its exit command.
+  // arrival of the peer's playground command (one per set-up) and of its exit command; the
+  // peer's retry is carried out at once and not queued.
   bool AcceptRemoteAction(ActionBase* action) override;
 
  protected:
@@ -145,6 +146,7 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   // The playground of this set-up is built and the match has not been set up anew since.
   bool IsMatchBuilt() const;
   bool AcceptPlayground();
+  bool AcceptRetry();
 
   void StepSetup();
   void OpenHostLink();

@@ -52,11 +52,12 @@ class HandshakeTest : public ::testing::Test {
     receiverLink->Receive(std::vector<uint8_t>(out.GetBuffer(), out.GetBuffer() + out.GetLength()));
   }
 
-  // The ids of the commands the receiver lets in, in its present state ("0 19 22").
+  // The ids of the commands the receiver lets in, in its present state ("0 19 22"); the
+  // playground and the retry, which act on their arrival, are left out.
   static std::string AcceptedIds(SetupMatch& receiver) {
     std::string ids;
     for (ActionType type = 0; type < kActionTypeCount; ++type) {
-      if (type == kActionPlayground) continue;
+      if (type == kActionPlayground || type == kActionRetryCurrentPlayground) continue;
       std::unique_ptr<ActionBase> action(ActionBase::GenerateAction(type, &receiver, 0));
       if (action && receiver.mManager->AcceptRemoteAction(action.get())) {
         ids += (ids.empty() ? "" : " ") + std::to_string(type);
@@ -254,6 +255,19 @@ TEST_F(HandshakeTest, EitherSideRetriesThePlaygroundAndBothPlayAgain) {
   }
 }
 
+TEST_F(HandshakeTest, AHostsRetryThatArrivesTogetherWithItsPlaygroundIsSetUp) {
+  ASSERT_TRUE(RunUntilBothPlaying());
+  // The joiner's frames stall while the host retries and sends its playground again, so that
+  // the retry and the playground reach the joiner in one frame.
+  mHost.RetryCurrentPlayground();
+  while (mHost.State() != kSetupHostWaitJoinerReady) mHost.Frame();
+  ASSERT_TRUE(RunUntilBothPlaying());
+  EXPECT_EQ(mJoiner.Count("ResetForRetry"), 1);
+  EXPECT_EQ(mJoiner.Count(std::string("ParsePlayground ") + kPlaygroundText), 2);
+  EXPECT_EQ(mJoiner.Count("RetryCurrentPlayground"), 0);
+  EXPECT_EQ(mLinks.Joiner()->SentLog(), std::string(kJoinerSends) + " 5 6 32");
+}
+
 TEST_F(HandshakeTest, CommandsThatDoNotFitTheSetUpStateAreDropped) {
   struct Case {
     const char* what;
@@ -271,9 +285,9 @@ TEST_F(HandshakeTest, CommandsThatDoNotFitTheSetUpStateAreDropped) {
        [this] { mPickPlayground = true; return mHost.State() == kSetupHostWaitJoinerReady; }, &mHost,
        "0 5 6 19 22 32"},
       {"host plays", [this] { return BothPlaying(); }, &mHost,
-       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 27 28 32 33 34"},
+       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
       {"joiner plays", [this] { return BothPlaying(); }, &mJoiner,
-       "7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 27 28 32 33 34"},
+       "7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(RunUntil(c.reached)) << c.what;
@@ -281,13 +295,20 @@ TEST_F(HandshakeTest, CommandsThatDoNotFitTheSetUpStateAreDropped) {
   }
 }
 
-TEST_F(HandshakeTest, TheJoinerBuildsOnePlaygroundPerSetUp) {
+TEST_F(HandshakeTest, TheJoinerBuildsOnePlaygroundPerSetUpAndNobodyRetriesBeforeTheMatchIsBuilt) {
   std::unique_ptr<ActionBase> playground(ActionBase::GenerateAction(kActionPlayground, &mHost, 0));
+  std::unique_ptr<ActionBase> retry(ActionBase::GenerateAction(kActionRetryCurrentPlayground, &mHost, 0));
   mPickPlayground = false;
   ASSERT_TRUE(RunUntil([this] { return mHost.State() == kSetupHostChoosePlayground; }));
   EXPECT_FALSE(mHost.mManager->AcceptRemoteAction(playground.get()));
   EXPECT_TRUE(mJoiner.mManager->AcceptRemoteAction(playground.get()));
   EXPECT_FALSE(mJoiner.mManager->AcceptRemoteAction(playground.get()));
+  for (SetupMatch* side : {&mHost, &mJoiner}) {
+    SetupState state = side->State();
+    EXPECT_FALSE(side->mManager->AcceptRemoteAction(retry.get()));
+    EXPECT_EQ(side->Count("ResetForRetry"), 0);
+    EXPECT_EQ(side->State(), state);
+  }
 }
 
 TEST_F(HandshakeTest, AJoinerThatCannotBuildTheHostsPlaygroundEndsTheGameAndSendsNothingMore) {
