@@ -344,7 +344,8 @@ bool PlaygroundWorld::PassCheckPoint(Character* current) {
 }
 
 bool PlaygroundWorld::OutOfBoundary(float x, float y) const {
-  return x < mWorldLowerX || x > mWorldUpperX || y < mWorldLowerY || y > mWorldUpperY;
+  // A point that is not a number lies nowhere inside.
+  return !(x >= mWorldLowerX && x <= mWorldUpperX && y >= mWorldLowerY && y <= mWorldUpperY);
 }
 
 Brick* PlaygroundWorld::FindBrickByColRow(int col, int row) const {

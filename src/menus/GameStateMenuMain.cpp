@@ -5,6 +5,7 @@
 #include "app/FileManager.h"
 #include "app/Profile.h"
 #include "engine/JTypes.h"
+#include "match/MatchView.h"
 #include "menus/SavedMatchStore.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuScrollView.h"
@@ -265,9 +266,12 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewCredit:
       view = new MenuCreditView(this);
       break;
+    case kViewGamePlay:
+      view = CreateMatchView(this, mGameType);
+      break;
     default:
-      // The screens without views of their own, the match and the editor among them, show their
-      // layouts on plain views with their view types.
+      // The screens without views of their own, the editor among them, show their layouts on
+      // plain views with their view types.
       view = new ViewBase(viewType, this);
       break;
   }
