@@ -230,6 +230,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool IsResultDecided() const { return mResultDecided; }
   bool IsGameFinished() const { return mGameFinished; }
   int GetTutorialStep() const { return mTutorialStep; }
+  const TreasureManager* GetTreasureManager() const { return mTreasureManager.get(); }
   float GetPhysicsTime() const { return mPhysicsTime; }
   int GetPhysicsStepCount() const { return mPhysicsStepCount; }
   // The weapon boxes carried away in this match: what a saved match must not bring back.
