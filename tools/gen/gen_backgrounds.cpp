@@ -659,7 +659,7 @@ bool WriteBackgrounds(const Context& ctx) {
       {Mood::kDesert, Hex(0x8FCFEF), Hex(0xFBEBC4), Hex(0xD9A466), Hex(0xE2B771), pal::kDesert, Hex(0xE3BE6E),
        Hex(0xC99A58), Hex(0x9C6E3E), Hex(0x5E9A52), 0.6},
       {Mood::kNight, pal::kNight, Hex(0x3E5284), Hex(0x34466E), Hex(0x273A58), Hex(0x2A4A44), Hex(0x24483E),
-       Hex(0x2E3A3A), Hex(0x1A2226), Hex(0x1C3042), 0.22},
+       Hex(0x3A4A40), Hex(0x2A3A2E), Hex(0x1C3042), 0.22},
   };
   bool ok = true;
   for (int i = 0; i < 4; ++i) {
