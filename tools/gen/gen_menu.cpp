@@ -136,13 +136,13 @@ Image TrainingIcon(const TrainingCard& card) {
   Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, 90, 106, 14); }, card.tile);
   // A bright disc behind the weapon.
   cairo_save(cr);
-  Ellipse(cr, 46, 42, 29, 29);
+  Ellipse(cr, 46, 40, 29, 29);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
   cairo_restore(cr);
-  DrawWeapon(cr, card.weapon, 46, 42, 44);
-  const double size = TrainingCardLabelSize(), pitch = size + 2;
-  const double top = 91 - pitch * (card.lines.size() - 1) / 2.0;
+  DrawWeapon(cr, card.weapon, 46, 40, 44);
+  const double size = TrainingCardLabelSize(), pitch = size + 1;
+  const double top = 89 - pitch * (card.lines.size() - 1) / 2.0;
   for (size_t i = 0; i < card.lines.size(); ++i) Label(cr, card.lines[i], 46, top + pitch * i, size, Dark(card.tile));
   return c.ToImage();
 }
