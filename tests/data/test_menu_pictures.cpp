@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "AtlasCheck.h"
-#include "FlagCodes.h"
 #include "MenuNames.h"
 #include "PngInfo.h"
 #include "app/CountryFlag.h"
@@ -135,11 +134,10 @@ TEST(MenuPictures, ScreenSizedPicturesAndTheFlagSheetHaveTheirSizes) {
   }
 }
 
-// The flag sheet has a cell for every code of the game's list, in its order, and every country
-// has a picture of its own: no two cells of different codes are alike, none is empty.
-TEST(MenuPictures, EveryCountryHasItsOwnFlagInTheGamesOrder) {
-  ASSERT_EQ(gen::kFlagCount, kCountryCodeCount);
-  for (int i = 0; i < kCountryCodeCount; ++i) EXPECT_STREQ(gen::kFlagSheetCodes[i], gCountryCode[i]) << i;
+// Every country has a flag of its own in the sheet: no two cells of different codes are alike,
+// none is empty.
+TEST(MenuPictures, EveryCountryHasItsOwnFlag) {
+  constexpr int kPerRow = CountryFlag::kFlagsPerRow, kW = CountryFlag::kFlagWidth, kH = CountryFlag::kFlagHeight;
   datatest::Quad sheet{};
   bool found = false;
   for (const auto& q : datatest::AllAtlasQuads())
@@ -149,10 +147,10 @@ TEST(MenuPictures, EveryCountryHasItsOwnFlagInTheGamesOrder) {
   ASSERT_TRUE(page.ok);
   auto cell = [&](int i) {
     std::vector<int> px;
-    const int x0 = static_cast<int>(sheet.x) + (i % gen::kFlagsPerRow) * gen::kFlagCellW;
-    const int y0 = static_cast<int>(sheet.y) + (i / gen::kFlagsPerRow) * gen::kFlagCellH;
-    for (int y = y0; y < y0 + gen::kFlagCellH; ++y)
-      for (int x = x0; x < x0 + gen::kFlagCellW; ++x)
+    const int x0 = static_cast<int>(sheet.x) + (i % kPerRow) * kW;
+    const int y0 = static_cast<int>(sheet.y) + (i / kPerRow) * kH;
+    for (int y = y0; y < y0 + kH; ++y)
+      for (int x = x0; x < x0 + kW; ++x)
         for (int k = 0; k < 4; ++k) px.push_back(page.rgba[(static_cast<size_t>(y) * page.w + x) * 4 + k]);
     return px;
   };
@@ -161,12 +159,12 @@ TEST(MenuPictures, EveryCountryHasItsOwnFlagInTheGamesOrder) {
   for (int i = 0; i < kCountryCodeCount; ++i) {
     int opaque = 0;
     for (size_t p = 3; p < cells[i].size(); p += 4) opaque += cells[i][p] == 255;
-    EXPECT_GT(opaque, (gen::kFlagCellW - 2) * (gen::kFlagCellH - 2) * 9 / 10) << gCountryCode[i];
+    EXPECT_GT(opaque, (kW - 2) * (kH - 2) * 9 / 10) << gCountryCode[i];
     for (int j = i + 1; j < kCountryCodeCount; ++j) {
       if (std::string(gCountryCode[i]) == gCountryCode[j]) continue;
       long diff = 0;
       for (size_t p = 0; p < cells[i].size(); ++p) diff += std::abs(cells[i][p] - cells[j][p]);
-      EXPECT_GT(diff, 8 * gen::kFlagCellW * gen::kFlagCellH) << gCountryCode[i] << " and " << gCountryCode[j];
+      EXPECT_GT(diff, 8 * kW * kH) << gCountryCode[i] << " and " << gCountryCode[j];
     }
   }
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FlagCodes.h"
+#include "app/CountryFlag.h"
 
 namespace gen {
 namespace {
@@ -591,7 +591,7 @@ bool DrawFlag(cairo_t* cr, const std::string& code, double x, double y) {
     std::fprintf(stderr, "brakgen: no flag drawn for %s\n", code.c_str());
     return false;
   }
-  const double w = kFlagCellW, h = kFlagCellH;
+  const double w = CountryFlag::kFlagWidth, h = CountryFlag::kFlagHeight;
   cairo_save(cr);
   cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
   cairo_clip(cr);
@@ -619,10 +619,10 @@ bool DrawFlag(cairo_t* cr, const std::string& code, double x, double y) {
 }  // namespace
 
 Image FlagSheet() {
-  Canvas c(kFlagCellW * kFlagsPerRow, kFlagCellH * ((kFlagCount + kFlagsPerRow - 1) / kFlagsPerRow));
-  for (int i = 0; i < kFlagCount; ++i)
-    if (!DrawFlag(c.cr(), kFlagSheetCodes[i], (i % kFlagsPerRow) * kFlagCellW, (i / kFlagsPerRow) * kFlagCellH))
-      return Image();
+  constexpr int perRow = CountryFlag::kFlagsPerRow, w = CountryFlag::kFlagWidth, h = CountryFlag::kFlagHeight;
+  Canvas c(w * perRow, h * ((kCountryCodeCount + perRow - 1) / perRow));
+  for (int i = 0; i < kCountryCodeCount; ++i)
+    if (!DrawFlag(c.cr(), gCountryCode[i], (i % perRow) * w, (i / perRow) * h)) return Image();
   return c.ToImage();
 }
 

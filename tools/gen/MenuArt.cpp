@@ -127,12 +127,7 @@ void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s) {
       // Trigger guard and trigger, behind the frame.
       cairo_move_to(cr, -3 * u, 1 * u);
       cairo_curve_to(cr, -3 * u, 9 * u, 7 * u, 9 * u, 7 * u, 1 * u);
-      SetColor(cr, Dark(frame));
-      cairo_set_line_width(cr, 3.6 * u);
-      cairo_stroke_preserve(cr);
-      SetColor(cr, frame);
-      cairo_set_line_width(cr, 1.8 * u);
-      cairo_stroke(cr);
+      TwoToneStroke(cr, Dark(frame), 3.6 * u, frame, 1.8 * u);
       cairo_move_to(cr, 2.5 * u, 0);
       cairo_curve_to(cr, 1.5 * u, 3 * u, 1.5 * u, 4.5 * u, 0.5 * u, 5.5 * u);
       SetColor(cr, Dark(frame));

@@ -537,27 +537,49 @@ void MeadowScenery(cairo_t* cr, const Look& look, uint32_t seed) {
   Flowers(cr, seed + 8, 276, 282, 14);
 }
 
+// The ranges of a background with a village or town on its middle hills: far peaks in the
+// haze, the hills with their rooftops (windows lit) and a row of trees, then the near range
+// with bushes and the ground.
+struct TownRanges {
+  double farBase, farHeight, farPhase, farToSky;
+  double midBase, midHeight, midWaves, midPhase;
+  double roofBase, roofHeight;
+  uint32_t window;
+  int trees;
+  double treeStep, treeJitter, treeDrop, treeMin, treeMax;
+  void (*tree)(cairo_t*, double, double, double, Rgb);
+  double nearBase, nearHeight, nearWaves, nearPhase;
+  uint32_t bushTint;
+  double groundBase, groundWaves, groundPhase;
+};
+
+void Town(cairo_t* cr, const Look& look, uint32_t seed, const TownRanges& t) {
+  const Profile far = Peaks(t.farBase, t.farHeight, t.farPhase);
+  Range(cr, far, Mix(look.far, look.skyHorizon, t.farToSky), 0.5, 0.05);
+  Haze(cr, t.farBase - t.farHeight, t.farBase + 12, look.skyHorizon, 0.5);
+  const Profile mid = Rolling(t.midBase, t.midHeight, t.midWaves, t.midPhase);
+  Range(cr, mid, look.mid, 0.45, 0.12);
+  Rooftops(cr, t.roofBase, t.roofHeight, seed + 2, look.mid, Hex(t.window), 0.85);
+  Rng rng(seed);
+  for (int i = 0; i < t.trees; ++i) {
+    const double x = 15 + i * t.treeStep + rng.Uniform(-t.treeJitter, t.treeJitter);
+    t.tree(cr, x, mid(x) + t.treeDrop, rng.Uniform(t.treeMin, t.treeMax), look.detail);
+  }
+  Haze(cr, t.midBase - 20, t.nearBase + 6, look.skyHorizon, 0.2);
+  const Profile near = Rolling(t.nearBase, t.nearHeight, t.nearWaves, t.nearPhase);
+  Range(cr, near, look.near, 0.6, 0.22);
+  Bushes(cr, near, seed + 4, 6, Mix(look.near, Hex(t.bushTint), 0.4), 8);
+  Ground(cr, look, Rolling(t.groundBase, 6, t.groundWaves, t.groundPhase), seed + 7);
+}
+
 void SunsetScenery(cairo_t* cr, const Look& look, uint32_t seed) {
   EveningSun(cr, 300, 170, 30);
   Clouds(cr, look, seed);
   Birds(cr, 90, 92, 4, Hex(0x6A3A3A), seed + 1);
-  const Profile far = Peaks(196, 58, 2.1);
-  Range(cr, far, Mix(look.far, look.skyHorizon, 0.25), 0.6, 0.05);
-  Haze(cr, 130, 210, look.skyHorizon, 0.55);
-  // The village on the middle hills: rooftops and poplars against the light, windows lit.
-  const Profile mid = Rolling(222, 22, 1.1, 0.4);
-  Range(cr, mid, look.mid, 0.55, 0.15);
-  Rooftops(cr, 226, 16, seed + 2, look.mid, Hex(0xFFD27A), 0.85);
-  Rng rng(seed);
-  for (int i = 0; i < 7; ++i) {
-    const double x = 20 + i * 70 + rng.Uniform(-12, 12);
-    Poplar(cr, x, mid(x) + 6, rng.Uniform(26, 38), look.detail);
-  }
-  Haze(cr, 200, 255, look.skyHorizon, 0.2);
-  const Profile near = Rolling(250, 14, 2.3, 1.2);
-  Range(cr, near, look.near, 0.8, 0.25);
-  Bushes(cr, near, seed + 4, 6, Mix(look.near, Hex(0x2A2A1A), 0.35), 8);
-  Ground(cr, look, Rolling(278, 6, 3.0, 0.8), seed + 7);
+  // The village against the evening light: rooftops and poplars.
+  Town(cr, look, seed,
+       {196, 58, 2.1, 0.25, 222, 22, 1.1, 0.4, 226, 16, 0xFFD27A, 7, 70, 12, 6, 26, 38, Poplar, 250, 14, 2.3, 1.2,
+        0x2A2A1A, 278, 3.0, 0.8});
 }
 
 void DesertScenery(cairo_t* cr, const Look& look, uint32_t seed) {
@@ -582,24 +604,12 @@ void NightScenery(cairo_t* cr, const Look& look, uint32_t seed) {
   Stars(cr, seed);
   Moon(cr, 388, 62, 20);
   Clouds(cr, look, seed);
-  const Profile far = Peaks(204, 56, 1.3);
-  Range(cr, far, look.far, 0.35, 0.04);
-  Haze(cr, 150, 215, look.skyHorizon, 0.45);
-  // The town asleep on the middle hills: rooftops, a church tower, a few lit windows.
-  const Profile mid = Rolling(226, 18, 0.9, 2.2);
-  Range(cr, mid, look.mid, 0.3, 0.1);
-  Rooftops(cr, 232, 18, seed + 2, look.mid, Hex(0xFFE08A), 0.9);
-  Rng rng(seed);
-  for (int i = 0; i < 9; ++i) {
-    const double x = 10 + i * 56 + rng.Uniform(-10, 10);
-    Pine(cr, x, mid(x) + 10, rng.Uniform(22, 32), look.detail);
-  }
-  Haze(cr, 210, 260, look.skyHorizon, 0.18);
-  const Profile near = Rolling(252, 14, 2.0, 0.3);
-  Range(cr, near, look.near, 0.4, 0.2);
-  Bushes(cr, near, seed + 4, 6, Mix(look.near, Hex(0x0E2A24), 0.4), 8);
-  Ground(cr, look, Rolling(280, 6, 3.2, 2.9), seed + 7);
+  // The town asleep: rooftops, a church tower, a few lit windows, pines on the hills.
+  Town(cr, look, seed,
+       {204, 56, 1.3, 0.0, 226, 18, 0.9, 2.2, 232, 18, 0xFFE08A, 9, 56, 10, 10, 22, 32, Pine, 252, 14, 2.0, 0.3,
+        0x0E2A24, 280, 3.2, 2.9});
   // Fireflies.
+  Rng rng(seed + 11);
   for (int i = 0; i < 16; ++i) Glow(cr, rng.Uniform(10, kW - 10), rng.Uniform(200, 300), 4, Hex(0xE8FF7A), 0.8);
 }
 
