@@ -67,8 +67,10 @@ TEST(HostPictures, PlayFrameLeavesTheGameWindowPlain) {
 // The window icons the host sets: square RGBA pictures of their sizes, shaped (clear corners)
 // with a solid figure in the middle.
 TEST(HostPictures, WindowIconsAreShapedSquaresOfTheirSizes) {
-  for (const auto& [file, side] : {std::pair<const char*, int>{WindowIconFiles::kLarge, WindowIconFiles::kLargeSide},
-                                   {WindowIconFiles::kSmall, WindowIconFiles::kSmallSide}}) {
+  for (const auto& icon : {std::pair<const char*, int>{WindowIconFiles::kLarge, WindowIconFiles::kLargeSide},
+                            {WindowIconFiles::kSmall, WindowIconFiles::kSmallSide}}) {
+    const char* file = icon.first;
+    const int side = icon.second;
     SCOPED_TRACE(file);
     datatest::PngInfo info = datatest::ReadPng(RunPath(file), true);
     ASSERT_TRUE(info.ok);
