@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "PlannerMatch.h"
+#include "Thumbnails.h"
 #include "ai/ActionGeneratorAI.h"
 #include "ai/ParameterAI.h"
 #include "ai/ShotEvaluator.h"
@@ -196,26 +197,29 @@ std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground
   return snapshot;
 }
 
-void AddBuiltIn(const char* folder, scene::Kind kind, PlanCase& largest) {
-  const std::string path = std::string(".") + "/" + folder;
+// The playgrounds of a folder that the computer plays (one player against it, the arcade), and
+// the largest built-in playground (by bricks) so far.
+void AddBuiltIn(const char* folder, scene::Kind kind, PlanCase& largest, size_t& largestBricks) {
   std::vector<std::string> files;
-  FileManager::GetPlaygroundFileListUnderFolder(files, path.c_str());
+  FileManager::GetPlaygroundFileListUnderFolder(files, folder);
   for (const std::string& file : files) {
     std::string text;
     ParsePlaygroundResult result = kParseCorrupted;
-    if (!PlaygroundManager::Instance()->LoadPlaygroundFile(text, file.c_str(), path.c_str())) continue;
+    if (!PlaygroundManager::Instance()->LoadPlaygroundFile(text, file.c_str(), folder)) continue;
     RCPointer<PlaygroundInfo> playground = PlaygroundManager::Instance()->GetPlayground(text, result, false);
     if (result != kParseOk) continue;
     const std::string name = std::string(folder) + "/" + file;
-    const bool computerPlaysIt = kind == scene::Kind::kArcade || std::string(folder) == "1player_playground";
-    if (!largest.snapshot || playground->bricks.size() > largest.snapshot->bricks.size())
+    if (playground->bricks.size() > largestBricks) {
+      largestBricks = playground->bricks.size();
       largest = {"largest " + name, SettledSnapshot(*playground, kind)};
-    if (computerPlaysIt) gPlanCases.push_back({name, SettledSnapshot(*playground, kind)});
+    }
+    if (kind == scene::Kind::kArcade || std::string(folder) == "1player_playground")
+      gPlanCases.push_back({name, SettledSnapshot(*playground, kind)});
   }
 }
 
 // The editor's whole grid, 101 x 41 cells, its lower half bricks (every fifth column steel), with
-// eight characters a side standing on it in turns, three cells apart.
+// eight characters a side standing on it, six cells apart, the sides in turns.
 std::unique_ptr<PlaygroundInfo> FullGrid() {
   PlaygroundInfo grid;
   grid.players.push_back(std::make_unique<PlayerInfo>());
@@ -239,17 +243,14 @@ std::unique_ptr<PlaygroundInfo> FullGrid() {
 
 void CollectPlanCases() {
   PlanCase largest;
-  const std::pair<const char*, scene::Kind> folders[] = {
-      {"training_playground_grenade", scene::Kind::kTraining}, {"training_playground_cannon", scene::Kind::kTraining},
-      {"training_playground_gun", scene::Kind::kGunTraining},  {"training_playground_prickly_ball", scene::Kind::kTraining},
-      {"training_playground_banana", scene::Kind::kTraining},  {"arcade_playground", scene::Kind::kArcade},
-      {"1player_playground", scene::Kind::kBattle},            {"2player_playground", scene::Kind::kBattle},
-      {"internet_playground", scene::Kind::kBattle}};
-  for (const auto& folder : folders) AddBuiltIn(folder.first, folder.second, largest);
+  size_t largestBricks = 0;
+  for (const thumbs::Kind& kind : thumbs::Kinds())
+    AddBuiltIn(kind.playgroundFolder, kind.scene, largest, largestBricks);
   if (largest.snapshot) gPlanCases.push_back(std::move(largest));
   gPlanCases.push_back({"full grid, 2121 bricks, 8 a side", FullGrid()});
   for (int bricks : {1000, 5000})
-    gPlanCases.push_back({"boxed, " + std::to_string(bricks) + " bricks, 8 opponents", MakePlayground(bricks, 8, true)});
+    gPlanCases.push_back(
+        {"boxed, " + std::to_string(bricks) + " bricks, 8 opponents", MakePlayground(bricks, 8, true)});
 }
 
 // Every turn plans for the next side and, within the side, for its next living character, the
@@ -312,7 +313,8 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "run folder: %s\n", runDir);
   CollectPlanCases();
   for (const PlanCase& plan : gPlanCases)
-    benchmark::RegisterBenchmark(("BM_PlanTurn/" + plan.name).c_str(), BM_PlanTurn, &plan)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_PlanTurn/" + plan.name).c_str(), BM_PlanTurn, &plan)
+        ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
