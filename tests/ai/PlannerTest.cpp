@@ -322,6 +322,11 @@ TEST(Planner, TheAimTurnsOneCommandPerTickAStepPerThirtiethOfAMetre) {
     EXPECT_GE(pause, 30);
     EXPECT_LE(pause, 90);
   }
+  // An old aim that is no number gives no path: the new aim alone.
+  Snapshot s = OnAStep();
+  s.Character(0, 0).targetX = std::nanf("");
+  const std::vector<Call> calls = Planner(s, 7, tuning).Turn();
+  EXPECT_EQ(Whats(calls), (std::vector<std::string>{"Weapon3", "Aim", "Fire"}));
 }
 
 TEST(Planner, TheGunsAimIsOffByUpToHalfItsWidth) {
