@@ -400,4 +400,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   int mSignBounce = 0;        // pixels the character signs bob up
   int mSignTicks = 0;
   bool mCreated = false;
+  // The match the carried weapon boxes are recorded for.
+  static GameStatePrototype* sRecordingMatch;
 };

@@ -2,6 +2,7 @@
 // loads, its heads-up buttons, and its creation, reset and teardown.
 #include <GLES/gl.h>
 
+#include "ai/ActionGeneratorAI.h"
 #include "app/GameResourceManager.h"
 #include "app/Profile.h"
 #include "app/SoundManager.h"
@@ -13,7 +14,6 @@
 #include "engine/JSprite.h"
 #include "engine/hgeFont.h"
 #include "match/GameStatePrototype.h"
-#include "match/MatchAI.h"
 #include "net/ActionManager.h"
 #include "net/GameManager.h"
 #include "ui/IViewController.h"
@@ -68,6 +68,8 @@ std::unique_ptr<JParticleEffect> LoadEffect(const char* file, bool withPieces) {
 }
 
 }  // namespace
+
+GameStatePrototype* GameStatePrototype::sRecordingMatch = nullptr;
 
 // One heads-up button: its command, picture (a part of it when the part is given), place, and
 // hit frame (the picture's own unless moved and resized).
@@ -164,14 +166,15 @@ bool GameStatePrototype::Create() {
   mActionManager = new ActionManager();
   mGameManager = std::make_unique<GameManager>(this, mController);
   mGameManager->SetTickSource(mTickCount);
-  mAIGenerator = MakeComputerOpponent(this);
+  mAIGenerator = std::make_unique<ActionGeneratorAI>(this);
   mWeaponSelectedSprite = std::make_unique<JSprite>();
   GameResourceManager::Instance()->AddFrameForSprite(mWeaponSelectedSprite.get(), "weapon_selected.png",
                                                      kWeaponSelectedFrameWidth, kWeaponSelectedFrameSeconds);
   mWeaponSelectedSprite->SetAnimationType(kAnimLoop);
   mWeaponSelectedSprite->StartAnimation();
-  // A carried box that goes is kept out of a saved match of this one.
+  // A carried box that goes is kept out of a saved match of this one, the newest match.
   BulletWeaponBox::SetGoneRecorder([this](BulletBase* box) { RecordGoneWeaponBox(box); });
+  sRecordingMatch = this;
   mGameManager->SetGameType(mGameType);
   return true;
 }
@@ -179,7 +182,10 @@ bool GameStatePrototype::Create() {
 void GameStatePrototype::Destroy() {
   if (!mCreated) return;
   mCreated = false;
-  BulletWeaponBox::SetGoneRecorder(nullptr);
+  if (sRecordingMatch == this) {
+    BulletWeaponBox::SetGoneRecorder(nullptr);
+    sRecordingMatch = nullptr;
+  }
   mWeaponSelectedSprite.reset();
   DestroyAllExceptGameManager();
   delete mActionManager;
