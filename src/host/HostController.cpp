@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/PictureChanges.h"
 #include "host/WebLinks.h"
 
 const char* const kExitQuestion = "Do you want to exit?";
@@ -70,6 +71,7 @@ void HostController::Touch(void (JApp::*call)(JTouch*), float x, float y, int ph
   touch.y = y;
   touch.phase = phase;
   (mGame->*call)(&touch);
+  mGameStale = true;
 }
 
 void HostController::PressControl(float x) { Touch(&JApp::MouseDown, x, kTouchRowY, kTouchDown); }
@@ -127,7 +129,7 @@ void HostController::MouseMove(int x, int y) {
 void HostController::RunCommand(int command) {
   switch (command) {
     case kStartGame:
-      mScreen = kPlaying;
+      ShowScreen(kPlaying);
       if (mServices.window) mServices.window->SetClientSize(kPlayWidth, kPlayHeight);
       break;
     case kFullVersionLink:
@@ -210,7 +212,9 @@ void HostController::Key(HostKey key, bool down) {
 bool HostController::AskToExit() {
   // Any answer but No counts as yes, a box that could not be shown included.
   if (!mServices.boxes) return true;
-  return mServices.boxes->AskYesNo(kExitQuestion, kWindowTitle) != MessageBoxService::kNo;
+  const bool yes = mServices.boxes->AskYesNo(kExitQuestion, kWindowTitle) != MessageBoxService::kNo;
+  MarkScreenChanged();  // the box lay over the window
+  return yes;
 }
 
 void HostController::CloseRequested() {
@@ -220,8 +224,14 @@ void HostController::CloseRequested() {
     return;
   }
   if (!AskToExit()) return;
-  mScreen = kEndScreen;
+  ShowScreen(kEndScreen);
   InitEndButtons();
+}
+
+void HostController::ShowScreen(HostScreen screen) {
+  mScreen = screen;
+  mScreenStale = true;
+  mGameStale = true;
 }
 
 void HostController::Destroy() {
@@ -245,13 +255,13 @@ void HostController::ReadTicksForDebug() {
   mFrameMs = ms;
 }
 
-void HostController::StartClock() {
-  if (mServices.clock) mLastFrame = mServices.clock->Now();
-}
+uint32_t HostController::Now() const { return mServices.clock ? mServices.clock->Now() : mLastFrame; }
+
+void HostController::StartClock() { mLastFrame = Now(); }
 
 bool HostController::FrameDue(float* dt) {
   ReadTicksForDebug();
-  const uint32_t now = mServices.clock ? mServices.clock->Now() : mLastFrame;
+  const uint32_t now = Now();
   const float elapsed = static_cast<float>(static_cast<uint32_t>(now - mLastFrame)) / 1000.0f;
   if (!(elapsed > 1.0f / mTicksForDebug)) return false;
   mLastFrame = now;
@@ -261,12 +271,47 @@ bool HostController::FrameDue(float* dt) {
 
 uint32_t HostController::MsUntilFrameDue() {
   ReadTicksForDebug();
-  const uint32_t now = mServices.clock ? mServices.clock->Now() : mLastFrame;
-  const uint32_t elapsed = now - mLastFrame;
+  const uint32_t elapsed = Now() - mLastFrame;
   if (elapsed >= mFrameMs) return 1;
   return mFrameMs - elapsed;
 }
 
 void HostController::UpdateGame(float dt) {
   if (mScreen == kPlaying && mGame) mGame->Update(dt);
+}
+
+bool HostController::GamePictureStale() const {
+  if (mScreen != kPlaying || !mGame) return false;
+  return mGameStale || PictureChangeCount() != mDrawnChanges || mGame->IsAnimating();
+}
+
+bool HostController::BeginFrame(bool* drawGame) {
+  ReadTicksForDebug();
+  if (!FrameWanted()) {
+    mResting = true;
+    return false;
+  }
+  if (mResting) {
+    mResting = false;
+    const uint32_t now = Now();
+    if (static_cast<uint32_t>(now - mLastFrame) > mFrameMs) mLastFrame = now - mFrameMs;
+  }
+  float dt = 0.0f;
+  if (!FrameDue(&dt)) return false;
+  const bool game = GamePictureStale();
+  if (game) UpdateGame(dt);
+  if (drawGame) *drawGame = game;
+  return true;
+}
+
+void HostController::FrameDrawn() {
+  mScreenStale = false;
+  if (mScreen != kPlaying) return;
+  mGameStale = false;
+  mDrawnChanges = PictureChangeCount();
+}
+
+int HostController::SleepMs() {
+  if (!FrameWanted()) return -1;
+  return static_cast<int>(MsUntilFrameDue());
 }

@@ -48,17 +48,15 @@ void HostScreens::ReleasePictures() {
   }
 }
 
-void HostScreens::Draw(JApp* game, HostScreen screen) {
+void HostScreens::Draw(JApp* game, HostScreen screen, bool drawGame) {
   if (!game) return;
   JRenderer* r = JRenderer::GetInstance();
-  const bool playing = screen == kPlaying;
-
-  // The game draws into the 480 x 320 corner at the bottom-left of the surface...
-  glClear(GL_COLOR_BUFFER_BIT);
-  r->Enable2D();
-  r->Flush();
-  glScissor(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
-  if (playing) {
+  if (screen == kPlaying && drawGame) {
+    // The game draws into the 480 x 320 corner at the bottom-left of the surface...
+    glClear(GL_COLOR_BUFFER_BIT);
+    r->Enable2D();
+    r->Flush();
+    glScissor(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
     game->Render();
     r->Flush();
     if (mTexBuffer) r->CaptureFrameBufferToTexture(mTexBuffer);

@@ -29,8 +29,9 @@ class HostScreens {
     ReleasePictures();
   }
 
-  // Draws one frame of the given screen (the game's Render only while playing). Does not swap.
-  void Draw(JApp* game, HostScreen screen);
+  // Draws one frame of the given screen. While playing, drawGame runs the game's Render and
+  // captures its picture; without it the picture captured before is shown. Does not swap.
+  void Draw(JApp* game, HostScreen screen, bool drawGame = true);
 
   JTexture* CaptureTexture() const { return mTexBuffer; }
   JQuad* PictureQuad(Picture p) const { return mQuads[p]; }

@@ -32,6 +32,28 @@ HostKey HostKeyFromSdl(SDL_Keycode sym) {
   }
 }
 
+namespace {
+
+void DispatchWindowEvent(HostController& controller, Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_CLOSE:
+      controller.CloseRequested();
+      break;
+    // What the window showed may be gone: it was uncovered, shown again or resized.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      controller.MarkScreenChanged();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void DispatchSdlEvent(HostController& controller, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -47,7 +69,7 @@ void DispatchSdlEvent(HostController& controller, const SDL_Event& event) {
       controller.Key(HostKeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) controller.CloseRequested();
+      DispatchWindowEvent(controller, event.window.event);
       break;
     case SDL_QUIT:
       // A quit from the system (a signal, the session ending) ends the program like the
@@ -195,15 +217,18 @@ void SdlHost::Loop() {
   while (!mController.Finished()) {
     while (!mController.Finished() && SDL_PollEvent(&event)) DispatchSdlEvent(mController, event);
     if (mController.Finished()) break;
-    float dt = 0.0f;
-    if (!mController.FrameDue(&dt)) {
-      // Sleep until the next frame is due; an event wakes the loop earlier.
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(mController.MsUntilFrameDue()));
+    bool drawGame = false;
+    if (!mController.BeginFrame(&drawGame)) {
+      // Sleep until the next frame is due, or with nothing to draw until an event arrives. The
+      // event that ends the wait is taken at once: video drivers without a wait of their own
+      // (offscreen) poll every millisecond, and a wait that left the event queued made every
+      // poll walk SDL's queue.
+      if (SDL_WaitEventTimeout(&event, mController.SleepMs())) DispatchSdlEvent(mController, event);
       continue;
     }
-    mController.UpdateGame(dt);
-    mScreens.Draw(mGame.app, mController.Screen());
+    mScreens.Draw(mGame.app, mController.Screen(), drawGame);
     SDL_GL_SwapWindow(mWindow);
+    mController.FrameDrawn();
   }
 }
 

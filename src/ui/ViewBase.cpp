@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/JRenderer.h"
+#include "engine/PictureChanges.h"
 #include "ui/IViewController.h"
 #include "ui/ViewServices.h"
 
@@ -159,11 +160,15 @@ void ViewBase::ButtonClicked(ButtonCommand command) {
 }
 
 void ViewBase::EnableMenuItem(int index, bool enable) {
-  if (index >= 0 && index < mItemCount) mItems[index].visible = enable ? 1 : 0;
+  if (index < 0 || index >= mItemCount) return;
+  mItems[index].visible = enable ? 1 : 0;
+  MarkPictureChanged();
 }
 
 void ViewBase::SetMenuItemPositionY(int index, float y) {
-  if (index >= 0 && index < mItemCount) mItems[index].y = static_cast<int32_t>(y);
+  if (index < 0 || index >= mItemCount) return;
+  mItems[index].y = static_cast<int32_t>(y);
+  MarkPictureChanged();
 }
 
 ViewItem* ViewBase::GetViewItemByCommand(ButtonCommand command) {
