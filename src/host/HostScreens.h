@@ -19,7 +19,10 @@ class HostScreens {
 
   // The 512 x 512 capture texture and its 480 x 320 quad; needs a current GL context.
   void CreateCapture();
-  // The three pictures; one that cannot be loaded stays null and is not drawn.
+  // The pictures of the start screen and of the play screen's frame; one that cannot be loaded
+  // stays null and is not drawn. Each screen keeps only what it and the screens after it draw:
+  // the start screen's picture goes once another screen is drawn (the start screen never comes
+  // back), and the end screen, the last, brings its own picture and lets the frame's go.
   void LoadPictures();
   // Free the capture texture or the pictures with their quads; need the GL context current.
   void ReleaseCapture();
@@ -37,8 +40,15 @@ class HostScreens {
   JQuad* PictureQuad(Picture p) const { return mQuads[p]; }
 
  private:
+  void LoadPicture(Picture p);
+  void ReleasePicture(Picture p);
+  // Keeps only the pictures that this and later screens draw.
+  void PreparePictures(HostScreen screen);
+
   JTexture* mTexBuffer = nullptr;
   JQuad* mQuadBuffer = nullptr;
   JTexture* mTextures[kPictureCount] = {nullptr, nullptr, nullptr};
   JQuad* mQuads[kPictureCount] = {nullptr, nullptr, nullptr};
+  bool mStartShown = false;  // another screen has been drawn since the start screen
+  bool mEndLoaded = false;   // the end screen's picture has been asked for
 };

@@ -1,5 +1,7 @@
 #include "host/SdlHost.h"
 
+#include <malloc.h>
+
 #include "engine/JRenderer.h"
 #include "engine/Platform.h"
 #include "host/GlesAttributes.h"
@@ -8,6 +10,8 @@
 namespace {
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 450;
+// Blocks from this size up get mappings of their own, which go back to the system when freed.
+constexpr int kOwnMappingBytes = 128 * 1024;
 }  // namespace
 
 HostKey HostKeyFromSdl(SDL_Keycode sym) {
@@ -164,6 +168,10 @@ int SdlHost::Run() {
 void SdlHost::Fail(const char* text, bool ownedByWindow) { mBoxes->ShowError(text, ownedByWindow); }
 
 bool SdlHost::Start() {
+  // A decoded picture or a file read whole lives only until its texture or sound is made. The C
+  // library would raise its mapping threshold after the first such block was freed and keep the
+  // pages of every later one in its heap; a fixed threshold gives them back.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mPreviousLinks = SetLinkOpener(mOptions.links ? mOptions.links : &mSdlLinks);
   mLinksInstalled = true;
 
