@@ -56,13 +56,24 @@ int HostController::HitTest(const std::vector<BKButton>& buttons, int x, int y) 
 
 void HostController::InitStartButtons() {
   mButtons = StartButtons();
-  if (mServices.window) mServices.window->SetClientSize(kScreenWidth, kScreenHeight);
+  SetClientSize(kScreenWidth, kScreenHeight);
 }
 
 void HostController::InitEndButtons() {
   mButtons = EndButtons();
-  if (mServices.window) mServices.window->SetClientSize(kScreenWidth, kScreenHeight);
+  SetClientSize(kScreenWidth, kScreenHeight);
 }
+
+void HostController::SetClientSize(int width, int height) {
+  if (mServices.window) mServices.window->SetClientSize(width, height);
+  MarkWindowResized();
+}
+
+void HostController::MarkScreenChanged() {
+  if (mScreenFrames < 1) mScreenFrames = 1;
+}
+
+void HostController::MarkWindowResized() { mScreenFrames = 2; }
 
 void HostController::Touch(void (JApp::*call)(JTouch*), float x, float y, int phase) {
   if (!mGame) return;
@@ -130,7 +141,7 @@ void HostController::RunCommand(int command) {
   switch (command) {
     case kStartGame:
       ShowScreen(kPlaying);
-      if (mServices.window) mServices.window->SetClientSize(kPlayWidth, kPlayHeight);
+      SetClientSize(kPlayWidth, kPlayHeight);
       break;
     case kFullVersionLink:
       GetFullVersionBrakmolen();
@@ -230,7 +241,7 @@ void HostController::CloseRequested() {
 
 void HostController::ShowScreen(HostScreen screen) {
   mScreen = screen;
-  mScreenStale = true;
+  MarkScreenChanged();
   mGameStale = true;
 }
 
@@ -305,7 +316,7 @@ bool HostController::BeginFrame(bool* drawGame) {
 }
 
 void HostController::FrameDrawn() {
-  mScreenStale = false;
+  if (mScreenFrames > 0) --mScreenFrames;
   if (mScreen != kPlaying) return;
   mGameStale = false;
   mDrawnChanges = PictureChangeCount();

@@ -99,9 +99,12 @@ class HostController {
   void CloseRequested();  // close box or Alt+F4
   void Destroy();         // the window goes away: the shutdown save runs, then the loop ends
 
-  // Something outside the game changed what the window shows (it was uncovered, resized or
-  // shown again, a message box closed over it): the next frame composes the screen again.
-  void MarkScreenChanged() { mScreenStale = true; }
+  // Something outside the game changed what the window shows (it was uncovered or shown again,
+  // a message box closed over it): the next frame composes the screen again.
+  void MarkScreenChanged();
+  // The window's size changed: the screen is composed in the next two frames, as the first one
+  // may still be drawn at the old size (the driver takes the new size up at a swap).
+  void MarkWindowResized();
 
   // The frame loop. A frame runs only when its picture can differ from the last one presented:
   // the screen changed, or while playing the game's picture is stale (a touch reached the
@@ -114,7 +117,7 @@ class HostController {
   // game.
   bool BeginFrame(bool* drawGame);
   void FrameDrawn();
-  bool FrameWanted() const { return mScreenStale || GamePictureStale(); }
+  bool FrameWanted() const { return mScreenFrames > 0 || GamePictureStale(); }
   bool GamePictureStale() const;
   // How long the loop may sleep before a frame can be due; -1 when no frame is wanted (until an
   // event arrives).
@@ -150,6 +153,7 @@ class HostController {
   void ReleaseIfHeld(bool& held, float x);
   bool AskToExit();
   void ShowScreen(HostScreen screen);
+  void SetClientSize(int width, int height);
   uint32_t Now() const;
 
   Services mServices;
@@ -172,7 +176,7 @@ class HostController {
   uint32_t mFrameMs = 15;  // smallest whole-millisecond gap that passes the frame test
   uint32_t mLastFrame = 0;
 
-  bool mScreenStale = true;   // the screen must be composed and presented again
+  int mScreenFrames = 1;      // frames that must compose and present the screen again
   bool mGameStale = true;     // a touch reached the game since its last drawn frame
   unsigned mDrawnChanges = 0;  // the picture change count at the game's last drawn frame
   bool mResting = false;      // the last frame test found nothing to draw

@@ -43,13 +43,15 @@ void DispatchWindowEvent(HostController& controller, Uint8 windowEvent) {
     case SDL_WINDOWEVENT_CLOSE:
       controller.CloseRequested();
       break;
-    // What the window showed may be gone: it was uncovered, shown again or resized.
+    // What the window showed may be gone: it was uncovered or shown again, or it has a new size.
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
       controller.MarkScreenChanged();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      controller.MarkWindowResized();
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 // The frame loop at rest: a frame only when its picture can differ from the last one presented
 // (a touch, a counted picture change, a changed screen, an animating game), and otherwise no
-// frame at all; a frame after a rest is one frame long.
+// frame at all; a frame after a rest is one frame long. A new window size is drawn twice, as the
+// first frame after it may still be drawn at the old size.
 #include <gtest/gtest.h>
 
 #include "HostFakes.h"
@@ -22,10 +23,10 @@ struct PlayingRig : Rig {
 
 }  // namespace
 
-TEST(HostRest, TheStartScreenIsDrawnOnceAndThenNeverAgain) {
+TEST(HostRest, TheStartScreenIsDrawnAtItsSizeAndThenNeverAgain) {
   Rig rig;
   const Frames first = rig.Run(100);
-  EXPECT_EQ(first.presented, 1);
+  EXPECT_EQ(first.presented, 2) << "the window took the start screen's size";
   EXPECT_EQ(first.gameDrawn, 0) << "the start screen does not draw the game";
   EXPECT_EQ(rig.Run(60000).presented, 0) << "a minute at rest";
   EXPECT_EQ(rig.host.SleepMs(), -1) << "at rest the loop sleeps until an event";
@@ -35,7 +36,7 @@ TEST(HostRest, TheStartScreenIsDrawnOnceAndThenNeverAgain) {
 
 TEST(HostRest, AStillGameIsDrawnOnceAfterEachThingThatChangesIt) {
   PlayingRig rig;
-  EXPECT_EQ(rig.first.presented, 1);
+  EXPECT_EQ(rig.first.presented, 2) << "the window took the play screen's size";
   EXPECT_EQ(rig.first.gameDrawn, 1);
   EXPECT_EQ(rig.Run(60000).presented, 0) << "a minute at rest";
   EXPECT_EQ(rig.app.renders, 1);
@@ -61,6 +62,7 @@ TEST(HostRest, AStillGameIsDrawnOnceAfterEachThingThatChangesIt) {
          r.Click(300, 200);
        }, 1, 1},
       {"the window uncovered", [](PlayingRig& r) { r.host.MarkScreenChanged(); }, 1, 0},
+      {"the window resized", [](PlayingRig& r) { r.host.MarkWindowResized(); }, 2, 0},
       {"the exit question answered no", [](PlayingRig& r) {
          r.boxes.answers = {MessageBoxService::kNo};
          r.host.CloseRequested();
@@ -113,7 +115,7 @@ TEST(HostRest, AnAnimatingGameIsUpdatedAndDrawnInEveryFrame) {
   EXPECT_EQ(rig.Run(150).presented, 10) << "and it runs again when the game moves again";
 }
 
-TEST(HostRest, TheEndScreenIsDrawnOnceAndTheFrozenGameNeverAgain) {
+TEST(HostRest, TheEndScreenIsDrawnAtItsSizeAndTheFrozenGameNeverAgain) {
   Rig rig;
   rig.StartPlaying();
   rig.Run(100);
@@ -121,7 +123,7 @@ TEST(HostRest, TheEndScreenIsDrawnOnceAndTheFrozenGameNeverAgain) {
   rig.host.CloseRequested();
   const int renders = rig.app.renders;
   const Frames frames = rig.Run(5000);
-  EXPECT_EQ(frames.presented, 1);
+  EXPECT_EQ(frames.presented, 2);
   EXPECT_EQ(frames.gameDrawn, 0);
   EXPECT_EQ(rig.app.renders, renders) << "the game is frozen, however it animates";
 }
