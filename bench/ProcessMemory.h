@@ -20,9 +20,11 @@ struct ResidentMemory {
 
 // Is this mapped file part of the GL driver?
 inline bool IsGlDriverFile(const std::string& path) {
-  static const char* const kParts[] = {"/dri/",     "libLLVM",   "libgallium", "libEGL",  "libGLES", "libGLX",
-                                       "libGLdispatch", "libglapi", "libgbm",     "libdrm",  "libxcb-dri",
-                                       "libwayland", "libvulkan", "libelf",     "libsensors", "libz3"};
+  // Mesa and what only it loads (LLVM for the software renderer, and LLVM's own libraries).
+  static const char* const kParts[] = {"/dri/",      "libLLVM", "libgallium", "libEGL",   "libGLES",    "libGLX",
+                                       "libGL.so",   "libGLdispatch", "libglapi", "libgbm", "libdrm",
+                                       "libxcb-dri", "libxshmfence", "libwayland", "libvulkan", "libelf",
+                                       "libsensors", "libz3",   "libxml2",    "libicu"};
   for (const char* part : kParts) {
     if (path.find(part) != std::string::npos) return true;
   }
