@@ -19,9 +19,9 @@
 #include <string>
 
 #include "ProcessMemory.h"
-#include "app/GameApp.h"
-#include "app/GameViewServices.h"
 #include "host/SdlHost.h"
+#include "shell/GameApp.h"
+#include "shell/GameViewServices.h"
 
 namespace {
 

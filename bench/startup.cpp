@@ -19,17 +19,17 @@
 
 #include "BenchGL.h"
 #include "app/CountryFlag.h"
-#include "app/GameResourceManager.h"
-#include "app/GameStateLoading.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "host/HostScreens.h"
+#include "shell/GameStateLoading.h"
+#include "shell/LoadingSteps.h"
 
 namespace {
 
-const char* const kStepNames[GameResourceManager::kLoadingSteps] = {
+const char* const kStepNames[LoadingSteps::kLoadingSteps] = {
     "0_menu_atlas", "1_menu_extra_atlas", "2_match_atlas", "3_editor_atlas", "4_bricks",
     "5_character_anims", "6_effect_anims", "7_sounds", "8_flags_network"};
 
@@ -43,15 +43,15 @@ void Unload() {
 
 void BM_LoadingSteps(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  GameResourceManager* resources = GameResourceManager::Instance();
-  double stepSeconds[GameResourceManager::kLoadingSteps] = {};
+  LoadingSteps* loading = LoadingSteps::Instance();
+  double stepSeconds[LoadingSteps::kLoadingSteps] = {};
   for (auto _ : state) {
-    resources->ResetLoading();
+    loading->ResetLoading();
     bool done = false;
     for (int step = 0; !done; ++step) {
       const Clock::time_point start = Clock::now();
-      done = resources->Loading();
-      if (step == GameResourceManager::kLoadingSteps - 1) glFinish();  // texture uploads count too
+      done = loading->Loading();
+      if (step == LoadingSteps::kLoadingSteps - 1) glFinish();  // texture uploads count too
       stepSeconds[step] += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.PauseTiming();
@@ -60,7 +60,7 @@ void BM_LoadingSteps(benchmark::State& state) {
   }
   double total = 0;
   for (double s : stepSeconds) total += s;
-  for (int step = 0; step < GameResourceManager::kLoadingSteps; ++step) {
+  for (int step = 0; step < LoadingSteps::kLoadingSteps; ++step) {
     state.counters[std::string(kStepNames[step]) + "_ms"] =
         benchmark::Counter(stepSeconds[step] * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters[std::string(kStepNames[step]) + "_%"] = total > 0 ? 100.0 * stepSeconds[step] / total : 0.0;
@@ -90,7 +90,7 @@ constexpr std::chrono::milliseconds kFrameCap(15);
 
 void BM_LoadingScreenPaced(benchmark::State& state, SDL_Window* window) {
   using Clock = std::chrono::steady_clock;
-  GameResourceManager* resources = GameResourceManager::Instance();
+  LoadingSteps* loading = LoadingSteps::Instance();
   HostScreens screens;
   screens.CreateCapture();
   screens.LoadPictures();
@@ -99,7 +99,7 @@ void BM_LoadingScreenPaced(benchmark::State& state, SDL_Window* window) {
     LoadingScreenApp app;
     app.Create();  // resets the loading steps
     Clock::time_point frameStart = Clock::now();
-    while (resources->LoadingStep() < GameResourceManager::kLoadingSteps) {
+    while (loading->LoadingStep() < LoadingSteps::kLoadingSteps) {
       const Clock::time_point start = Clock::now();
       app.Update(0.015f);
       screens.Draw(&app, kPlaying);
@@ -116,7 +116,7 @@ void BM_LoadingScreenPaced(benchmark::State& state, SDL_Window* window) {
     Unload();
     state.ResumeTiming();
   }
-  state.counters["frames"] = GameResourceManager::kLoadingSteps;
+  state.counters["frames"] = LoadingSteps::kLoadingSteps;
   state.counters["work_ms"] = benchmark::Counter(workSeconds * 1000.0, benchmark::Counter::kAvgIterations);
 }
 

@@ -32,7 +32,7 @@ struct FullPlayground {
     for (int row = firstRow; row < kRows; ++row)
       for (int col = 0; col < cols; ++col) {
         const bool sliding = row == firstRow && col % 10 == 5;
-        match.AddBrick(col, row, sliding ? kBrickSliding : static_cast<BrickType>(col % 5 == 3 ? 3 : 4));
+        match.AddBrick(col, row, sliding ? kBrickSliding : (col % 5 == 3 ? kBrickSteel : kBrickStonePower4));
       }
     AddCharacters(cols, firstRow);
     match.mResultGetCurrentCharacter = match.mCharacters[0].get();
