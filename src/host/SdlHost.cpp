@@ -1,7 +1,10 @@
 #include "host/SdlHost.h"
 
+#include <string>
+
 #include "engine/JRenderer.h"
 #include "engine/Platform.h"
+#include "engine/StartFailure.h"
 #include "host/GlesAttributes.h"
 #include "host/HostSettings.h"
 
@@ -176,6 +179,14 @@ bool SdlHost::Start() {
   // The frame rate is capped by the loop's own clock test alone, never by the display.
   SDL_GL_SetSwapInterval(0);
 
+  // A data file the game cannot do without that turns out missing or damaged while the game
+  // starts up ends the program with the start-up failure message.
+  SetStartFailureHandler([this](const std::string& message) {
+    Fail(message.c_str(), true);
+    mController.StopAfterFailure();
+  });
+  mFailureHandlerInstalled = true;
+
   JRenderer::GetInstance()->Enable2D();
   mScreens.CreateCapture();
   mScreens.LoadPictures();
@@ -231,6 +242,10 @@ void SdlHost::Shutdown() {
   if (mSdlStarted) {
     SDL_Quit();
     mSdlStarted = false;
+  }
+  if (mFailureHandlerInstalled) {
+    SetStartFailureHandler(nullptr);
+    mFailureHandlerInstalled = false;
   }
   if (mLinksInstalled) {
     SetLinkOpener(mPreviousLinks);
