@@ -15,8 +15,10 @@
 
 namespace {
 
-// Shallow enough to parse without any danger to the stack, even under the sanitizers.
+// Shallow enough to parse without any danger to the stack, even under the sanitizers, and with
+// few enough attributes to an element for TinyXML's search for duplicates to end soon.
 constexpr int kParseableDepth = 500;
+constexpr int kParseableAttributes = 2000;
 
 XmlShape TreeShape(const TiXmlDocument& document) {
   XmlShape shape;
@@ -45,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   text.append(kXmlPadding, '\0');
   XmlLimits unbounded;
   unbounded.maxDepth = kParseableDepth;
-  unbounded.maxAttributes = 1 << 30;
+  unbounded.maxAttributes = kParseableAttributes;
   for (TiXmlEncoding encoding : {TIXML_ENCODING_UNKNOWN, TIXML_ENCODING_LEGACY}) {
     const XmlShape measured = MeasureXmlText(text.c_str(), encoding, unbounded);
-    if (measured.depth > kParseableDepth) continue;
+    if (measured.depth > kParseableDepth || measured.attributes > kParseableAttributes) continue;
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, encoding);
     const XmlShape real = TreeShape(document);

@@ -11,8 +11,9 @@ StartFailureHandler& Handler() {
 }  // namespace
 
 std::string MissingDataFileMessage(const std::string& path) {
+  // Two lines: a message box does not wrap a long one.
   return "The data file " + path +
-         " is missing or damaged. The play command (bash scripts/play.sh) builds the game's data again.";
+         " is missing or damaged.\nThe play command (bash scripts/play.sh) builds the game's data again.";
 }
 
 void ReportMissingDataFile(const std::string& path) {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-// "The data file <path> is missing or damaged. The play command (bash scripts/play.sh) builds
-// the game's data again."
+// "The data file <path> is missing or damaged." and on a second line "The play command
+// (bash scripts/play.sh) builds the game's data again."
 std::string MissingDataFileMessage(const std::string& path);
 
 // Writes the message for the file to standard error and hands it to the handler, if any.

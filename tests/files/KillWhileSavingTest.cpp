@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -14,22 +16,26 @@
 
 namespace {
 
-constexpr int kKeys = 4000;    // some 250 KB of profile
+// Some 200 KB of profile in long values, so that a save spends its time writing the file.
+constexpr int kKeys = 100;
+constexpr size_t kValueBytes = 2000;
 constexpr int kRounds = 30;
-constexpr int kLongestWaitUs = 20000;
 
-std::string Key(int i) { return "Key" + std::to_string(10000 + i); }
+std::string Key(int i) { return "Key" + std::to_string(100 + i); }
 
-// The game's side: saves the profile over and over, every key holding the number of the save,
-// and says when the first save is on the disk. Never returns.
+// The game's side: saves the profile over and over, every value telling the number of the save,
+// and reports how long the first save took once it is on the disk. Never returns.
 [[noreturn]] void SaveForever(int readyPipe) {
   Profile profile;
   for (int generation = 1;; ++generation) {
-    for (int i = 0; i < kKeys; ++i) profile.SetProperty(Key(i), generation);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string value = std::to_string(generation) + std::string(kValueBytes, 'a' + generation % 26);
+    for (int i = 0; i < kKeys; ++i) profile.SetProperty(Key(i), value);
     if (!profile.SaveProfile()) _exit(1);
     if (generation == 1) {
-      const char byte = 1;
-      if (write(readyPipe, &byte, 1) != 1) _exit(1);
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+      const int64_t took = us.count();
+      if (write(readyPipe, &took, sizeof took) != sizeof took) _exit(1);
     }
   }
 }
@@ -59,17 +65,18 @@ TEST(KillWhileSaving, TheProfileAlwaysReadsWhole) {
   testsupport::ScratchDir dir;
   const unsigned seed = std::random_device()();
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> wait(0, kLongestWaitUs);
   for (int round = 0; round < kRounds; ++round) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) SaveForever(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the first save failed";
+    int64_t saveUs = 0;
+    ASSERT_EQ(read(ready[0], &saveUs, sizeof saveUs), static_cast<ssize_t>(sizeof saveUs)) << "the first save failed";
     close(ready[0]);
     close(ready[1]);
+    // Anywhere within the next few saves.
+    std::uniform_int_distribution<int64_t> wait(0, 3 * saveUs);
     usleep(static_cast<useconds_t>(wait(random)));
     kill(game, SIGKILL);
     int status = 0;

@@ -109,8 +109,8 @@ TEST_F(StartFailure, AMissingOrDamagedFileTheGameNeedsStopsTheStartNamingIt) {
     JResourceManager::GetInstance()->RemoveAll();
   }
   EXPECT_EQ(MissingDataFileMessage("res/ImgMenu.xml"),
-            "The data file res/ImgMenu.xml is missing or damaged. The play command (bash scripts/play.sh) "
-            "builds the game's data again.");
+            "The data file res/ImgMenu.xml is missing or damaged.\n"
+            "The play command (bash scripts/play.sh) builds the game's data again.");
 }
 
 // The whole game in the host, headless: the click on the start button leads past the logo into
