@@ -1,7 +1,7 @@
 // Brakmolen: the program's entry. Runs in the run folder, where the game's data lies.
-#include "app/GameApp.h"
-#include "app/GameViewServices.h"
 #include "host/SdlHost.h"
+#include "shell/GameApp.h"
+#include "shell/GameViewServices.h"
 
 int main() {
   PrepareGameStart();

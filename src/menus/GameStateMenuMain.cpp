@@ -22,8 +22,8 @@ constexpr int kMaxRoomNameLength = 30;
 constexpr int kRoomPasswordLength = 3;
 constexpr int kOverrideSaveMessage = 44;
 
-// The loading screen's stand-in until that screen has its own view: a dialog without buttons
-// whose frame counter starts at 0 and counts its updates, which is what the menu state looks at.
+// The loading screen: a dialog without buttons whose frame counter starts at 0 and counts its
+// updates, which is what the menu state looks at.
 class LoadingDialog : public DialogBase {
  public:
   LoadingDialog(IViewController* controller, const char* message)
@@ -266,8 +266,8 @@ void GameStateMenuMain::AddView(ViewType viewType) {
       view = new MenuCreditView(this);
       break;
     default:
-      // The screens that get views of their own later show their layouts on plain views, with
-      // their view types, until then; so do the match and the editor.
+      // The screens without views of their own, the match and the editor among them, show their
+      // layouts on plain views with their view types.
       view = new ViewBase(viewType, this);
       break;
   }

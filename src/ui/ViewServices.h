@@ -52,9 +52,9 @@ class ViewServices {
   virtual void ReleaseGameResources() {}
 };
 
-// The services in use; never null (a silent stand-in until the game installs its own).
+// The services in use; never null (silent ones that do nothing while the game has installed none).
 ViewServices* GetViewServices();
-// Installs services (not owned); null puts the stand-in back.
+// Installs services (not owned); null puts the silent ones back.
 void SetViewServices(ViewServices* services);
 
 // The button click of the sound table.

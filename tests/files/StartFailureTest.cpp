@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CountryFlag.h"
-#include "app/GameApp.h"
-#include "app/GameResourceManager.h"
-#include "app/GameViewServices.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleSystem.h"
@@ -19,6 +15,9 @@
 #include "engine/JResourceManager.h"
 #include "engine/StartFailure.h"
 #include "host/HostFakes.h"
+#include "shell/GameApp.h"
+#include "shell/GameViewServices.h"
+#include "shell/LoadingSteps.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
 
@@ -61,7 +60,7 @@ class StartFailure : public ::testing::Test {
   }
   void TearDown() override {
     SetStartFailureHandler(nullptr);
-    GameResourceManager::Instance()->Destroy();
+    LoadingSteps::Instance()->Destroy();
     SoundManager::DestroyInstance();
     if (JParticleSystem::HasInstance()) JParticleSystem::Destroy();
     JResourceManager::Destroy();
@@ -70,9 +69,9 @@ class StartFailure : public ::testing::Test {
   }
   // Runs the nine loading steps, or until one reports a file.
   void Load() {
-    GameResourceManager* resources = GameResourceManager::Instance();
-    resources->ResetLoading();
-    for (int step = 0; step < GameResourceManager::kLoadingSteps && messages.empty(); ++step) resources->Loading();
+    LoadingSteps* steps = LoadingSteps::Instance();
+    steps->ResetLoading();
+    for (int step = 0; step < LoadingSteps::kLoadingSteps && messages.empty(); ++step) steps->Loading();
   }
 
   testsupport::ScratchDir scratch;
@@ -105,7 +104,7 @@ TEST_F(StartFailure, AMissingOrDamagedFileTheGameNeedsStopsTheStartNamingIt) {
     Load();
     ASSERT_EQ(messages.size(), 1u) << spoil.file;
     EXPECT_EQ(messages.front(), MissingDataFileMessage(spoil.file));
-    GameResourceManager::Instance()->Destroy();
+    LoadingSteps::Instance()->Destroy();
     JResourceManager::GetInstance()->RemoveAll();
   }
   EXPECT_EQ(MissingDataFileMessage("res/ImgMenu.xml"),

@@ -1,4 +1,4 @@
-#include "app/GameViewServices.h"
+#include "shell/GameViewServices.h"
 
 #include "app/FileManager.h"
 #include "app/GameResourceManager.h"
@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "engine/JRandom.h"
 #include "engine/hgeFont.h"
+#include "shell/LoadingSteps.h"
 #include "world/GameSound.h"
 
 JQuad* GameViewServices::GetQuad(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
@@ -42,9 +43,8 @@ float GameViewServices::GetMusicVolumn() { return SoundManager::Instance()->GetM
 void GameViewServices::SetMusicVolumn(float volume) { SoundManager::Instance()->SetMusicVolumn(volume); }
 
 void GameViewServices::ReleaseGameResources() {
-  GameResourceManager* resources = GameResourceManager::Instance();
-  resources->ClearTempQuads(32);
-  resources->Destroy();
+  GameResourceManager::Instance()->ClearTempQuads(32);
+  LoadingSteps::Instance()->Destroy();
 }
 
 void PrepareGameStart() {
