@@ -7,6 +7,7 @@
 #include "engine/StartFailure.h"
 #include "host/GlesAttributes.h"
 #include "host/HostSettings.h"
+#include "host/WindowIcon.h"
 
 namespace {
 constexpr int kWindowWidth = 640;
@@ -171,6 +172,7 @@ bool SdlHost::Start() {
   }
   mSdlBoxes.SetWindow(mWindow);
   mSizer.SetWindow(mWindow);
+  SetWindowIcon(mWindow);
   mContext = SDL_GL_CreateContext(mWindow);
   if (!mContext || SDL_GL_MakeCurrent(mWindow, mContext) != 0) {
     Fail("TestEGLError", true);
