@@ -251,6 +251,8 @@ void HostController::Destroy() {
   if (mGame && mEnd) mEnd();
 }
 
+void HostController::StopAfterFailure() { mFinished = true; }
+
 void HostController::ReadTicksForDebug() {
   if (mTicksRead) return;
   mTicksRead = true;

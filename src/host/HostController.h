@@ -98,6 +98,7 @@ class HostController {
   void Key(HostKey key, bool down);
   void CloseRequested();  // close box or Alt+F4
   void Destroy();         // the window goes away: the shutdown save runs, then the loop ends
+  void StopAfterFailure();  // a start-up failure was shown: the loop ends, nothing is saved
 
   // Something outside the game changed what the window shows (it was uncovered or shown again,
   // a message box closed over it): the next frame composes the screen again.

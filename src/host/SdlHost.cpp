@@ -1,9 +1,11 @@
 #include "host/SdlHost.h"
 
 #include <malloc.h>
+#include <string>
 
 #include "engine/JRenderer.h"
 #include "engine/Platform.h"
+#include "engine/StartFailure.h"
 #include "host/GlesAttributes.h"
 #include "host/HostSettings.h"
 #include "host/WindowIcon.h"
@@ -210,6 +212,14 @@ bool SdlHost::Start() {
   // The frame rate is capped by the loop's own clock test alone, never by the display.
   SDL_GL_SetSwapInterval(0);
 
+  // A data file the game cannot do without that turns out missing or damaged while the game
+  // starts up ends the program with the start-up failure message.
+  SetStartFailureHandler([this](const std::string& message) {
+    Fail(message.c_str(), true);
+    mController.StopAfterFailure();
+  });
+  mFailureHandlerInstalled = true;
+
   JRenderer::GetInstance()->Enable2D();
   mScreens.CreateCapture();
   mScreens.LoadPictures();
@@ -268,6 +278,10 @@ void SdlHost::Shutdown() {
   if (mSdlStarted) {
     SDL_Quit();
     mSdlStarted = false;
+  }
+  if (mFailureHandlerInstalled) {
+    SetStartFailureHandler(nullptr);
+    mFailureHandlerInstalled = false;
   }
   if (mLinksInstalled) {
     SetLinkOpener(mPreviousLinks);

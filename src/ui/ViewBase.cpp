@@ -7,6 +7,7 @@
 #include "ui/IViewController.h"
 #include "ui/ViewServices.h"
 
+const char* const ViewBase::kFontFiles[3] = {"font1.fnt", "small_font.fnt", "large_font.fnt"};
 hgeFont* ViewBase::mFont = nullptr;
 hgeFont* ViewBase::mSmallFont = nullptr;
 hgeFont* ViewBase::mLargeFont = nullptr;
@@ -68,9 +69,9 @@ bool ViewBase::Create() {
     }
   }
   if (mInstanceCount == 0) {
-    mFont = services->CreateFont("font1.fnt", "fonts");
-    mSmallFont = services->CreateFont("small_font.fnt", "fonts");
-    mLargeFont = services->CreateFont("large_font.fnt", "fonts");
+    mFont = services->CreateFont(kFontFiles[0], "fonts");
+    mSmallFont = services->CreateFont(kFontFiles[1], "fonts");
+    mLargeFont = services->CreateFont(kFontFiles[2], "fonts");
   }
   mFrameCounter = -1;
   ++mInstanceCount;

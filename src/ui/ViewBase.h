@@ -59,6 +59,8 @@ class ViewBase : public IEventHandler {
   JTouch* GetCurrentTouch() const { return mCurrentTouch; }
   int GetFrameCounter() const { return mFrameCounter; }
 
+  // The menu fonts in folder "fonts": mFont, mSmallFont and mLargeFont.
+  static const char* const kFontFiles[3];
   static hgeFont* mFont;       // "font1.fnt"
   static hgeFont* mSmallFont;  // "small_font.fnt"
   static hgeFont* mLargeFont;  // "large_font.fnt"
