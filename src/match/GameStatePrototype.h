@@ -94,7 +94,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void Render() override;
   void AccelerationUpdate(float x, float y, float z) override;
   // A running match changes on screen in every frame.
-  bool IsAnimating() const;
+  bool IsAnimating() const override;
   // The settings may have changed in a screen above the match: the power button setting again.
   void UseNewSettings();
 
