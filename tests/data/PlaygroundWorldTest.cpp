@@ -138,14 +138,15 @@ TEST_P(PlaygroundWorld, EveryPlaygroundHasItsThumbnail) {
   EXPECT_EQ(found, expected);
 }
 
-constexpr float kCaptiveInSight = 1.0f;  // m along a floor
+constexpr float kCaptiveInSight = 1.5f;  // m along the ground
+constexpr float kStepInSight = 0.7f;      // m up or down: about two cells
 constexpr float kSameFloor = 0.05f;       // m of height between two characters on one floor
 
-// A captive not rescued yet that stands on the floor of the point, near it.
-Character* CaptiveOnFloor(const std::vector<Character*>& captives, const b2Vec2& p) {
+// A captive not rescued yet near the point: on its floor, or a step or two above or below.
+Character* CaptiveInSight(const std::vector<Character*>& captives, const b2Vec2& p) {
   for (Character* c : captives) {
     const b2Vec2 q = c->GetPosition();
-    if (!c->IsActived() && std::fabs(q.x - p.x) < kCaptiveInSight && std::fabs(q.y - p.y) < kSameFloor) return c;
+    if (!c->IsActived() && std::fabs(q.x - p.x) < kCaptiveInSight && std::fabs(q.y - p.y) < kStepInSight) return c;
   }
   return nullptr;
 }
@@ -158,7 +159,7 @@ bool Solid(scene::PlaygroundScene& s, int col, int row) {
 
 // A player who only walks and jumps: the first character of the local side walks right, and
 // jumps whenever it stands before a wall or a gap, or steps back for a run-up when it has made
-// no headway for a while; it walks up to a captive it sees on its floor. Each
+// no headway for a while; it goes to a captive it sees near it. Each
 // arcade level must let it pass every checkpoint in order and rescue every captive on the way
 // (it walks past them on their floor), without falling out or waking a weapon it does not have.
 TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
@@ -204,12 +205,15 @@ TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
         // Pressed against a wall a jump slides up it no further: step back for a run-up.
         hero->WalkLeft();
         if (--back == 0) hero->Jump();
-      } else if (Character* captive = CaptiveOnFloor(captives, p)) {
-        // A captive is rescued by standing beside it on its floor: walk up to one seen there.
-        if (captive->GetPosition().x < p.x)
+      } else if (Character* captive = CaptiveInSight(captives, p)) {
+        // A captive is rescued by standing beside it on its floor: go to one in sight, down a
+        // step by walking off it, up a step by jumping.
+        const b2Vec2 q = captive->GetPosition();
+        if (q.x < p.x)
           hero->WalkLeft();
         else
           hero->WalkRight();
+        if (q.y < p.y - kSameFloor && hero->IsOnGround()) hero->Jump();
       } else {
         hero->WalkRight();
         if (wall || gap) hero->Jump();
