@@ -20,12 +20,10 @@
 #include "engine/JParticleSystem.h"
 #include "engine/JResourceManager.h"
 #include "match/GameStatePrototype.h"
+#include "match/MatchPictures.h"
 #include "net/GameManager.h"
 #include "net/Stubs.h"
 #include "ui/RendererViewServices.h"
-#include "world/Brick.h"
-#include "world/CharacterRenderer.h"
-#include "world/EffectRenderer.h"
 #include "world/PlaygroundManager.h"
 
 namespace {
@@ -68,16 +66,6 @@ std::string LargestBuiltIn() {
   return largest;
 }
 
-void LoadPictures() {
-  JResourceManager* resources = JResourceManager::GetInstance();
-  for (const char* atlas : {"ImgMenu.xml", "ImgMenuExtra.xml", "ImgGameLev1.xml", "ImgEditor.xml"})
-    resources->LoadResource(atlas, "res");
-  PlaygroundManager::Instance()->InitBrickDefines();
-  CharacterRenderer::InitCharacterAnimQuads();
-  EffectRenderer::InitEffectAnim();
-  Brick::LoadLargeDummyBricks();
-}
-
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
@@ -94,7 +82,7 @@ void BM_MatchFrame(benchmark::State& state) {
   std::filesystem::current_path(BRAK_RUN_DIR, ec);
   RendererViewServices services;
   SetViewServices(&services);
-  LoadPictures();
+  matchtest::LoadMatchPictures();
   BenchMenu menu;
   menu.mPlayground = LargestBuiltIn();
   uint32_t nowMs = 1000000;
@@ -130,8 +118,7 @@ void BM_MatchFrame(benchmark::State& state) {
   state.counters["median_of_frame"] = median / kFrameBudgetMs;
   state.counters["p99_of_frame"] = p99 / kFrameBudgetMs;
   SetViewServices(nullptr);
-  CharacterRenderer::FreeAnimTable();
-  EffectRenderer::FreeEffectAnim();
+  matchtest::FreeMatchPictures();
   JParticleSystem::Destroy();
   JResourceManager::Destroy();
   JFileSystem::Destroy();

@@ -46,11 +46,7 @@ constexpr float kWeaponSelectedFrameSeconds = 0.1f;
 
 JQuad* Picture(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
 
-JQuad* CentredPicture(const char* name) {
-  JQuad* quad = Picture(name);
-  if (quad) quad->MakeCenterAsHotSpot();
-  return quad;
-}
+JQuad* CentredPicture(const char* name) { return GameResourceManager::Instance()->GetCentredQuad(name); }
 
 // A character sign stands on the point above the character's head.
 JQuad* SignPicture(const char* name) {
@@ -346,8 +342,8 @@ void GameStatePrototype::UseNewSettings() {
   Player* side = CurrentPlayer();
   Character* character = GetCurrentCharacter();
   if (!side || !character) return;
+  // The power swings upwards again from the weapon's start (the gun's full power, else none).
   character->SetUsingButtonPower(side->GetType() != kPlayerComputer && mUseButtonPower);
-  character->SetButtonPower(character->GetWeaponType() == kWeaponGun ? 1.0f : 0.0f);
 }
 
 bool GameStatePrototype::IsAnimating() const { return true; }

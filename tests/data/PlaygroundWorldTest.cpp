@@ -26,12 +26,8 @@ void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.playgroundFolder;
 namespace {
 
 std::vector<std::string> Names(const char* folder) {
-  std::vector<std::string> files, names;
-  FileManager::GetPlaygroundFileListUnderFolder(files, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
-  for (const std::string& file : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(file, name)) names.push_back(name);
-  }
+  std::vector<std::string> names;
+  FileManager::GetPlaygroundNamesUnderFolder(names, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
   return names;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "MatchPictures.h"
 #include "match/GameStatePrototype.h"
 #include "net/GameManager.h"
 #include "net/Stubs.h"
@@ -22,9 +23,6 @@
 #include "support/Scratch.h"
 #include "ui/RendererViewServices.h"
 #include "ui/ViewServices.h"
-#include "world/Brick.h"
-#include "world/CharacterRenderer.h"
-#include "world/EffectRenderer.h"
 #include "world/PlaygroundManager.h"
 
 namespace matchtest {
@@ -47,19 +45,11 @@ class MatchData {
     if (!mGL.ok()) return;
     JRenderer::GetInstance();
     SetViewServices(&mServices);
-    JResourceManager* resources = JResourceManager::GetInstance();
-    for (const char* atlas : {"ImgMenu.xml", "ImgMenuExtra.xml", "ImgGameLev1.xml", "ImgEditor.xml"})
-      resources->LoadResource(atlas, "res");
-    PlaygroundManager::Instance()->InitBrickDefines();
-    CharacterRenderer::InitCharacterAnimQuads();
-    EffectRenderer::InitEffectAnim();
-    Brick::mLargeDummyBrickLoaded = false;
-    Brick::LoadLargeDummyBricks();
+    LoadMatchPictures();
   }
   ~MatchData() {
     SetViewServices(nullptr);
-    CharacterRenderer::FreeAnimTable();
-    EffectRenderer::FreeEffectAnim();
+    FreeMatchPictures();
     JParticleSystem::Destroy();
     JResourceManager::Destroy();
     JFileSystem::Destroy();

@@ -296,12 +296,8 @@ const BuiltInKind kBuiltIn[] = {
 };
 
 std::vector<std::string> Names(const char* folder) {
-  std::vector<std::string> files, names;
-  FileManager::GetPlaygroundFileListUnderFolder(files, folder);
-  for (const std::string& file : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(file, name)) names.push_back(name);
-  }
+  std::vector<std::string> names;
+  FileManager::GetPlaygroundNamesUnderFolder(names, folder);
   return names;
 }
 

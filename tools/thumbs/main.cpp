@@ -188,12 +188,8 @@ bool Picture(const char* folder, const std::string& name, GameType gameType, int
 }
 
 std::vector<std::string> PlaygroundNames(const char* folder) {
-  std::vector<std::string> files, names;
-  FileManager::GetPlaygroundFileListUnderFolder(files, folder);
-  for (const std::string& file : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(file, name)) names.push_back(name);
-  }
+  std::vector<std::string> names;
+  FileManager::GetPlaygroundNamesUnderFolder(names, folder);
   return names;
 }
 
