@@ -2,9 +2,26 @@
 #include "app/GameApp.h"
 #include "app/GameViewServices.h"
 #include "host/SdlHost.h"
+#include "host/WebLinks.h"
+#include "ui/ViewServices.h"
+
+namespace {
+
+// The more-games screen's store pages, opened as the host's web links.
+void OpenStorePage(StoreLink link) {
+  switch (link) {
+    case kStoreFullGumbletwirl: GetFullVersionGumbletwirl(); break;
+    case kStoreLiteGumbletwirl: GetLiteVersionGumbletwirl(); break;
+    case kStoreFullPellamor: GetFullVersionPellamor(); break;
+    case kStoreLitePellamor: GetLiteVersionPellamor(); break;
+  }
+}
+
+}  // namespace
 
 int main() {
   PrepareGameStart();
+  SetStoreLinkOpener(OpenStorePage);
   SdlHost::Options options;
   options.makeGame = [] {
     GameApp* game = new GameApp();
