@@ -28,9 +28,16 @@ class SilentViewServices : public ViewServices {
 
 SilentViewServices gSilentServices;
 ViewServices* gServices = nullptr;
+void (*gStoreLinkOpener)(StoreLink) = nullptr;
 
 }  // namespace
 
 ViewServices* GetViewServices() { return gServices ? gServices : &gSilentServices; }
 
 void SetViewServices(ViewServices* services) { gServices = services; }
+
+void OpenStoreLink(StoreLink link) {
+  if (gStoreLinkOpener) gStoreLinkOpener(link);
+}
+
+void SetStoreLinkOpener(void (*opener)(StoreLink link)) { gStoreLinkOpener = opener; }
