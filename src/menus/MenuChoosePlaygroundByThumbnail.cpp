@@ -21,8 +21,12 @@ constexpr float kSlotCentreY = 160.5f;
 constexpr float kOneSlotCentreX = 242;
 constexpr float kLabelBelowSmall = 54, kLabelBelowLarge = 71;
 constexpr float kMedalLeft = 54, kMedalUp = 49.5f;
-constexpr float kTitleY = 76, kTitleIconY = 67, kTitleGap = 8, kTitleTracking = -2;
+constexpr float kTitleY = 76, kTitleIconY = 67, kTitleGap = 8;
+// The small font's glyphs already overlap their outlines; any tighter and letters merge (the I
+// of PRICKLY vanished at -2).
+constexpr float kTitleTracking = 0;
 constexpr int kPreloadFrames = 2;
+constexpr float kLockVeil[4] = {0.05f, 0.08f, 0.15f, 0.55f};  // the colour of the lock mask
 constexpr int kThumbnailCacheRoom = 64;
 
 struct TrainingLook {
@@ -210,7 +214,8 @@ void MenuChoosePlaygroundByThumbnail::RenderSlot(int slot, int index) {
   SlotCentre(slot, cx, cy);
   if (mThreePerPage && index == mSelected) services->DrawQuadCentred(mFocus, cx, cy);
   JQuad* thumbnail = index < static_cast<int>(mThumbnails.size()) ? mThumbnails[index] : nullptr;
-  services->DrawQuadCentred(thumbnail ? thumbnail : mPlaceholder, cx, cy);
+  if (!thumbnail) thumbnail = mPlaceholder;
+  services->DrawQuadCentred(thumbnail, cx, cy);
   bool training = IsTrainingGame(mGameType);
   if (training && mController) {
     int least = mController->GetLeaseFireCount(index);
@@ -218,7 +223,14 @@ void MenuChoosePlaygroundByThumbnail::RenderSlot(int slot, int index) {
     if (skill != kSkillNone) services->DrawQuad(mMedals[skill], cx - kMedalLeft, cy - kMedalUp);
   }
   if (IsLocked(index)) {
-    services->DrawQuadCentred(mLockMask, cx, cy);
+    if (mThreePerPage || !thumbnail) {
+      services->DrawQuadCentred(mLockMask, cx, cy);
+    } else {
+      // The mask is cut for the small slots: a large picture is veiled whole in its colour.
+      int w = static_cast<int>(thumbnail->mWidth), h = static_cast<int>(thumbnail->mHeight);
+      services->FillRect(static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, w, h, kLockVeil[0], kLockVeil[1],
+                         kLockVeil[2], kLockVeil[3]);
+    }
     services->DrawQuadCentred(mLockIcon, cx, cy);
   }
   std::string label;

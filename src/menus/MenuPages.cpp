@@ -29,14 +29,6 @@ void DrawPicture(JQuad* picture, float x, float y) {
   services->SetFilterLinear(true);
 }
 
-// The cached picture again when the cache was emptied since it was fetched.
-void RefetchIfCleared(JQuad*& picture, unsigned& generation, const char* file) {
-  ViewServices* services = GetViewServices();
-  if (generation == services->TempQuadGeneration()) return;
-  picture = services->CreateTempQuad(file, nullptr);
-  generation = services->TempQuadGeneration();
-}
-
 }  // namespace
 
 // ---- Help ----
@@ -54,22 +46,16 @@ bool MenuHelpView::Create() {
 void MenuHelpView::LoadPage() {
   ViewServices* services = GetViewServices();
   services->ClearTempQuads(kPictureCacheRoom);
-  mPageImage = services->CreateTempQuad(kHelpPages[mPage].image, nullptr);
-  mPageGeneration = services->TempQuadGeneration();
+  mPageImage.Load(kHelpPages[mPage].image);
   EnableMenuItem(kItemPageLeft, mPage > 0);
   EnableMenuItem(kItemPageRight, mPage < kHelpPageCount - 1);
-}
-
-void MenuHelpView::Update(float dt) {
-  ViewBase::Update(dt);
-  RefetchIfCleared(mPageImage, mPageGeneration, kHelpPages[mPage].image);
 }
 
 void MenuHelpView::Render() {
   ViewServices* services = GetViewServices();
   services->Enable2D();
   services->DrawQuad(mBackground, 0, 0);
-  DrawPicture(mPageImage, kHelpPages[mPage].x, kHelpPages[mPage].y);
+  DrawPicture(mPageImage.Get(), kHelpPages[mPage].x, kHelpPages[mPage].y);
   ViewBase::Render();
 }
 
@@ -108,21 +94,14 @@ MenuWinView::MenuWinView(IViewController* controller) : ViewBase(kViewWin, contr
 
 bool MenuWinView::Create() {
   ViewBase::Create();
-  ViewServices* services = GetViewServices();
-  mPicture = services->CreateTempQuad(kWinPicture, nullptr);
-  mPictureGeneration = services->TempQuadGeneration();
-  services->PlayMusic(kMusicMenu, true);
+  mPicture.Load(kWinPicture);
+  GetViewServices()->PlayMusic(kMusicMenu, true);
   return true;
-}
-
-void MenuWinView::Update(float dt) {
-  ViewBase::Update(dt);
-  RefetchIfCleared(mPicture, mPictureGeneration, kWinPicture);
 }
 
 void MenuWinView::Render() {
   ViewBase::Render();
-  if (mPicture) GetViewServices()->DrawQuad(mPicture, 0, 0);
+  if (JQuad* picture = mPicture.Get()) GetViewServices()->DrawQuad(picture, 0, 0);
 }
 
 void MenuWinView::MouseMove(float, float) {}
@@ -135,7 +114,7 @@ bool MenuMoreGames::Create() {
   ViewBase::Create();
   ViewServices* services = GetViewServices();
   services->ClearTempQuads(kPictureCacheRoom);
-  mPicture = nullptr;
+  mPicture.Load(nullptr);
   mWaitingIcon = services->GetQuad("brakmolen_playscreen_time_icon.png");
   Show(kPellamor);
   return true;
@@ -144,7 +123,7 @@ bool MenuMoreGames::Create() {
 void MenuMoreGames::Destroy() {
   ViewServices* services = GetViewServices();
   services->ClearTempQuads(kViewCacheRoom);
-  mPicture = nullptr;
+  mPicture.Load(nullptr);
   ViewBase::Destroy();
   services->PlayMusic(kMusicMenu, true);
 }
@@ -154,28 +133,18 @@ void MenuMoreGames::Show(int game) {
   mCountdown = kWaitFrames;
 }
 
-void MenuMoreGames::LoadPicture() {
-  ViewServices* services = GetViewServices();
-  mPicture = services->CreateTempQuad(kOtherGames[mGame].picture, nullptr);
-  mPictureGeneration = services->TempQuadGeneration();
-}
-
 void MenuMoreGames::Update(float dt) {
   ViewBase::Update(dt);
-  if (mCountdown > 0) {
-    if (--mCountdown == 0) {
-      GetViewServices()->PlayMusic(kOtherGames[mGame].tune, true);
-      LoadPicture();
-    }
-  } else {
-    RefetchIfCleared(mPicture, mPictureGeneration, kOtherGames[mGame].picture);
+  if (mCountdown > 0 && --mCountdown == 0) {
+    GetViewServices()->PlayMusic(kOtherGames[mGame].tune, true);
+    mPicture.Load(kOtherGames[mGame].picture);
   }
 }
 
 void MenuMoreGames::Render() {
   ViewServices* services = GetViewServices();
   services->Enable2D();
-  DrawPicture(mPicture, 0, 0);
+  DrawPicture(mPicture.Get(), 0, 0);
   if (mCountdown > 0) {
     DimScreen();
     DrawWaitingIcon(mWaitingIcon);

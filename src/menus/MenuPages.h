@@ -2,13 +2,13 @@
 // Screens of pictures: the help pages that turn, the win view after the last level of a
 // training course or the arcade, and the pages of the maker's two other games.
 #include "ui/ViewBase.h"
+#include "ui/ViewServices.h"
 
 class MenuHelpView : public ViewBase {
  public:
   explicit MenuHelpView(IViewController* controller);
 
   bool Create() override;
-  void Update(float dt) override;
   void Render() override;
   void MouseMove(float x, float y) override;
   ViewItem* GetClickingButton(float x, float y) override;
@@ -22,8 +22,7 @@ class MenuHelpView : public ViewBase {
   void LoadPage();
 
   int mPage = 0;
-  JQuad* mPageImage = nullptr;
-  unsigned mPageGeneration = 0;
+  TempPicture mPageImage;
   JQuad* mBackground = nullptr;
 };
 
@@ -32,13 +31,11 @@ class MenuWinView : public ViewBase {
   explicit MenuWinView(IViewController* controller);
 
   bool Create() override;
-  void Update(float dt) override;
   void Render() override;
   void MouseMove(float x, float y) override;
 
  private:
-  JQuad* mPicture = nullptr;
-  unsigned mPictureGeneration = 0;
+  TempPicture mPicture;
 };
 
 class MenuMoreGames : public ViewBase {
@@ -58,11 +55,9 @@ class MenuMoreGames : public ViewBase {
 
  private:
   void Show(int game);
-  void LoadPicture();
 
   int mGame = kPellamor;
   int mCountdown = 0;
-  JQuad* mPicture = nullptr;
-  unsigned mPictureGeneration = 0;
+  TempPicture mPicture;
   JQuad* mWaitingIcon = nullptr;
 };

@@ -63,7 +63,7 @@ bool MenuLoading::Create() {
 void MenuLoading::Destroy() {
   mIsRety = false;
   GetViewServices()->ClearTempQuads(32);
-  mTip = nullptr;
+  mTip.Load(nullptr);
   ViewBase::Destroy();
 }
 
@@ -74,7 +74,7 @@ void MenuLoading::ChooseTipPage() {
   } else if (mGameType == kGameArcade) {
     mTipPage = ArcadeTipPage(mController ? mController->GetChooseIndex() : -1);
   }
-  if (HasBackground(mGameType)) mTip = GetViewServices()->CreateTempQuad(kHelpPages[mTipPage].image, nullptr);
+  if (HasBackground(mGameType)) mTip.Load(kHelpPages[mTipPage].image);
 }
 
 void MenuLoading::Update(float dt) {
@@ -92,7 +92,7 @@ void MenuLoading::Update(float dt) {
   if (mFrameCounter == 1) ChooseTipPage();
 }
 
-bool MenuLoading::ShowsTip() const { return mGameType <= kGameArcade && !mIsRety && mTip; }
+bool MenuLoading::ShowsTip() const { return mGameType <= kGameArcade && !mIsRety; }
 
 void MenuLoading::Render() {
   ViewServices* services = GetViewServices();
@@ -109,7 +109,8 @@ void MenuLoading::Render() {
     }
     services->DrawText(mSmallFont, 240, kNamesY, kFontAlignCenter, "VS");
   }
-  if (ShowsTip()) services->DrawQuad(mTip, kHelpPages[mTipPage].x, kHelpPages[mTipPage].y);
+  JQuad* tip = ShowsTip() ? mTip.Get() : nullptr;
+  if (tip) services->DrawQuad(tip, kHelpPages[mTipPage].x, kHelpPages[mTipPage].y);
   services->DrawQuad(mLoadingBar, kLoadingBarX, kLoadingBarY);
   if (mWalker) {
     // Drawn mirrored, without changing the frame for its other users.

@@ -8,6 +8,7 @@
 #include "engine/JSprite.h"
 #include "ui/GameType.h"
 #include "ui/ViewBase.h"
+#include "ui/ViewServices.h"
 
 class MenuLoading : public ViewBase {
  public:
@@ -38,7 +39,7 @@ class MenuLoading : public ViewBase {
   JQuad* mLoadingBar = nullptr;
   JQuad* mVsPicture[2] = {nullptr, nullptr};
   JQuad* mBackground = nullptr;
-  JQuad* mTip = nullptr;
+  TempPicture mTip;
   std::string mNames[2];
   int mTipPage = kDefaultTipPage;
 };

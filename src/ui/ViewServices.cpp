@@ -41,3 +41,15 @@ void OpenStoreLink(StoreLink link) {
 }
 
 void SetStoreLinkOpener(void (*opener)(StoreLink link)) { gStoreLinkOpener = opener; }
+
+void TempPicture::Load(const char* file) {
+  mFile = file;
+  ViewServices* services = GetViewServices();
+  mQuad = file ? services->CreateTempQuad(file, nullptr) : nullptr;
+  mGeneration = services->TempQuadGeneration();
+}
+
+JQuad* TempPicture::Get() {
+  if (mFile && mGeneration != GetViewServices()->TempQuadGeneration()) Load(mFile);
+  return mQuad;
+}

@@ -74,6 +74,22 @@ ViewServices* GetViewServices();
 // Installs services (not owned); null puts the stand-in back.
 void SetViewServices(ViewServices* services);
 
+// A whole picture held through the temporary-picture cache: fetched again whenever the cache was
+// emptied since (which deleted the quad), so that it is never drawn after it is gone.
+class TempPicture {
+ public:
+  // Forgets the picture held and fetches this one (file in "res"); null file: none.
+  void Load(const char* file);
+  // The quad, fetched anew when the cache was emptied since; null when it cannot be had.
+  JQuad* Get();
+  const char* File() const { return mFile; }
+
+ private:
+  const char* mFile = nullptr;
+  JQuad* mQuad = nullptr;
+  unsigned mGeneration = 0;
+};
+
 // The button click of the sound table.
 constexpr int kSoundButtonClick = 65;
 // The menus' tune.

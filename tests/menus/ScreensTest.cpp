@@ -217,6 +217,10 @@ TEST_F(SettingsTest, EverySettingChangedIsKeptInTheProfileAndReadBackAtTheNextSt
   Click(120, 213);                 // sound effects off
   Click(240, 213);                 // hold fire for power off
   Click(360, 213);                 // background music off
+  Click(240, 70);                  // the name plate: a name on the keyboard
+  for (int i = 0; i < 7; ++i) Press(kBtnKeyBackspace);
+  TypeKeys("KIM");
+  Press(kBtnKeyDone);
   EXPECT_TRUE(Shown(MenuOption::kItemSoundOff));
   EXPECT_FALSE(Shown(MenuOption::kItemSoundOn));
   EXPECT_TRUE(Shown(MenuOption::kItemPowerOff));
@@ -227,7 +231,8 @@ TEST_F(SettingsTest, EverySettingChangedIsKeptInTheProfileAndReadBackAtTheNextSt
   Click(27, 284);  // BACK writes the profile
   std::string file = scratch.Read("profile/profile.xml");
   for (const char* kept : {"\"SoundVolumn\" value=\"25.000000\"", "\"SoundIsOn\" value=\"0\"",
-                           "\"UseButtonPower\" value=\"0\"", "\"MusicIsOn\" value=\"0\""}) {
+                           "\"UseButtonPower\" value=\"0\"", "\"MusicIsOn\" value=\"0\"",
+                           "\"PlayerName\" value=\"KIM\""}) {
     EXPECT_NE(file.find(kept), std::string::npos) << kept << " in\n" << file;
   }
 
@@ -235,6 +240,7 @@ TEST_F(SettingsTest, EverySettingChangedIsKeptInTheProfileAndReadBackAtTheNextSt
   EXPECT_FALSE(SoundManager::Instance()->SoundOn());
   EXPECT_FALSE(SoundManager::Instance()->MusicOn());
   OpenSettings();
+  EXPECT_EQ(services.Written("KIM").size(), 1u);  // on the name plate
   EXPECT_NEAR(Bar()->GetValue(), 25, 0.01);
   EXPECT_TRUE(Shown(MenuOption::kItemSoundOff));
   EXPECT_TRUE(Shown(MenuOption::kItemPowerOff));

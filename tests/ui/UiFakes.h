@@ -34,6 +34,7 @@ struct DrawnSprite {
   JSprite* sprite;
   float x, y, scale;
   bool flipped;  // the frame drawn was mirrored
+  int frame;     // which of the sprite's frames
 };
 
 struct FilledRect {
@@ -115,7 +116,8 @@ class RecordingServices : public ViewServices {
   }
   void DrawSprite(JSprite* sprite, float x, float y, float scale) override {
     JQuad* frame = sprite ? sprite->GetCurrentFrame() : nullptr;
-    drawnSprites.push_back(DrawnSprite{sprite, x, y, scale, frame && frame->mHFlipped});
+    drawnSprites.push_back(DrawnSprite{sprite, x, y, scale, frame && frame->mHFlipped,
+                                       sprite ? sprite->GetCurrentFrameIndex() : -1});
   }
   // The volumes and switches are kept here, or by the game's own services when given.
   float GetSoundVolumn() override { return sound ? sound->GetSoundVolumn() : soundVolume; }
