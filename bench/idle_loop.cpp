@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/GameApp.h"
 #include "host/SdlHost.h"
+#include "shell/GameApp.h"
 
 namespace {
 

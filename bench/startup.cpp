@@ -14,15 +14,15 @@
 
 #include "BenchGL.h"
 #include "app/CountryFlag.h"
-#include "app/GameResourceManager.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "shell/LoadingSteps.h"
 
 namespace {
 
-const char* const kStepNames[GameResourceManager::kLoadingSteps] = {
+const char* const kStepNames[LoadingSteps::kLoadingSteps] = {
     "0_menu_atlas", "1_menu_extra_atlas", "2_match_atlas", "3_editor_atlas", "4_bricks",
     "5_character_anims", "6_effect_anims", "7_sounds", "8_flags_network"};
 
@@ -36,15 +36,15 @@ void Unload() {
 
 void BM_LoadingSteps(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  GameResourceManager* resources = GameResourceManager::Instance();
-  double stepSeconds[GameResourceManager::kLoadingSteps] = {};
+  LoadingSteps* loading = LoadingSteps::Instance();
+  double stepSeconds[LoadingSteps::kLoadingSteps] = {};
   for (auto _ : state) {
-    resources->ResetLoading();
+    loading->ResetLoading();
     bool done = false;
     for (int step = 0; !done; ++step) {
       const Clock::time_point start = Clock::now();
-      done = resources->Loading();
-      if (step == GameResourceManager::kLoadingSteps - 1) glFinish();  // texture uploads count too
+      done = loading->Loading();
+      if (step == LoadingSteps::kLoadingSteps - 1) glFinish();  // texture uploads count too
       stepSeconds[step] += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.PauseTiming();
@@ -53,7 +53,7 @@ void BM_LoadingSteps(benchmark::State& state) {
   }
   double total = 0;
   for (double s : stepSeconds) total += s;
-  for (int step = 0; step < GameResourceManager::kLoadingSteps; ++step) {
+  for (int step = 0; step < LoadingSteps::kLoadingSteps; ++step) {
     state.counters[std::string(kStepNames[step]) + "_ms"] =
         benchmark::Counter(stepSeconds[step] * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters[std::string(kStepNames[step]) + "_%"] = total > 0 ? 100.0 * stepSeconds[step] / total : 0.0;

@@ -25,7 +25,7 @@ struct NailTurn {
   NailTurn() : local(kPlayerLocal, 0), computer(kPlayerComputer, 1) {
     for (int row = kFirstBrickRow; row < kRows; ++row)
       for (int col = 0; col < kCols; ++col)
-        match.AddBrick(col, row, static_cast<BrickType>(col % 5 == 3 ? 3 : 4));
+        match.AddBrick(col, row, col % 5 == 3 ? kBrickSteel : kBrickStonePower4);
     for (int i = 0; i < 2 * kCharactersPerSide; ++i) {
       const float x = (3 + i * 3) * 0.32f;
       match.AddCharacter(x, (kFirstBrickRow - 1) * 0.32f, i % 2 ? &computer : &local,

@@ -22,7 +22,7 @@ struct FullPlayground {
     for (int row = kFirstBrickRow; row < kRows; ++row)
       for (int col = 0; col < kCols; ++col) {
         const bool sliding = row == kFirstBrickRow && col % 10 == 5;
-        match.AddBrick(col, row, sliding ? kBrickSliding : static_cast<BrickType>(col % 5 == 3 ? 3 : 4));
+        match.AddBrick(col, row, sliding ? kBrickSliding : (col % 5 == 3 ? kBrickSteel : kBrickStonePower4));
       }
     for (int i = 0; i < 2 * kCharactersPerSide; ++i) {
       const float x = (3 + i * 3) * 0.32f;

@@ -3,7 +3,7 @@
 // shot evaluation works with.
 #include <cstdint>
 
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 
 class Parameter;
 class ParameterAI;

@@ -1,4 +1,5 @@
 #include "ai/ShotEvaluator.h"
+#include "engine/JConstants.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ bool IsLiving(const CharacterInfo& c) { return c.life > 0.0f && c.actived; }
 // degrees) are not tried.
 constexpr float kSteepestCannonAngle = 0.5235988f;
 constexpr float kFlattestBackwardCannonAngle = 2.6179938f;
-constexpr float kCannonTestStep = 1.0f / 60.0f;
+constexpr float kCannonTestStep = kFrameSeconds;
 // The working gravity of the cannon test is the world's minus this.
 constexpr float kCannonGravityAllowance = 0.4f;
 // A gun line that meets a brick this near to the shooter gives no gun result.

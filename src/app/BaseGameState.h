@@ -3,8 +3,8 @@
 // match manager) keep a BaseGameState* given at construction and call the match interface
 // through it; the match outlives all of them.
 //
-// The view base (ViewBase) joins as the first base class together with the widget set; until
-// then this is the interface part alone, so that the world can be built and tested against it.
+// It is the interface part alone, without the view base (ViewBase), so that the world can be
+// built and tested against it.
 #include "app/IGameStateCallback.h"
 #include "app/Parameter.h"
 

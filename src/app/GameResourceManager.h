@@ -1,7 +1,7 @@
 #pragma once
-// The game's picture services and its start-up loading: atlas quads by name, sprite frames
-// sliced from a strip, and a small cache of whole picture files (backgrounds, result pictures,
-// thumbnails, keyboards) loaded on demand and dropped together when a screen goes away.
+// The game's picture services: atlas quads by name, sprite frames sliced from a strip, and a
+// small cache of whole picture files (backgrounds, result pictures, thumbnails, keyboards)
+// loaded on demand and dropped together when a screen goes away.
 #include <string>
 
 class JQuad;
@@ -10,20 +10,9 @@ class JTexture;
 
 class GameResourceManager {
  public:
-  static constexpr int kLoadingSteps = 9;
   static constexpr int kMaxTempQuads = 64;
 
   static GameResourceManager* Instance();
-
-  // Runs the next loading step; true once all nine have run (the ninth call returns true).
-  bool Loading();
-  // The steps done so far; the loading screen's bar shows step / 8 of its width.
-  int LoadingStep() const { return mLoadingStep; }
-  void ResetLoading() { mLoadingStep = 0; }
-
-  // The network start-up of the last step. POSIX sockets need no library start-up and the
-  // system timer already has millisecond resolution, so this always succeeds.
-  bool InitNetwork();
 
   // The resource manager's quad of that name, or null.
   JQuad* GetQuad(const char* name);
@@ -46,9 +35,6 @@ class GameResourceManager {
   int TempQuadCount() const { return mTempCount; }
   int TempQuadLimit() const { return mTempLimit; }
 
-  // Shuts the sound system down and lets go of what the loading built for the match.
-  void Destroy();
-
  private:
   GameResourceManager() {}
   struct TempSlot {
@@ -61,5 +47,4 @@ class GameResourceManager {
   int mTempLimit = 0;
   int mTempCount = 0;
   unsigned mTempGeneration = 0;
-  int mLoadingStep = 0;
 };

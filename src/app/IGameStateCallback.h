@@ -2,8 +2,9 @@
 // The match interface: the only way in which the objects of a running match (bricks,
 // characters, sides, projectiles, the projectile factory, match commands, the match manager,
 // the command queue, the computer opponent and the saved-match record) reach the match. The
-// match view is its only implementation. The operations keep this order; the number in front
-// of each is its slot.
+// match view implements it; world/NullMatch.h is the do-nothing one that doubles and the world
+// built without a match derive from. The operations keep this order; the number in front of
+// each is its slot.
 //
 // Records and objects of the world, the weapons and the match commands are only named here.
 // The enumerations are declared with a fixed underlying type so that they can be named before

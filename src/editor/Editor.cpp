@@ -13,10 +13,10 @@ int NearestCell(float metres) {
 BrickType BrickTypeOfMode(EditMode mode) {
   switch (mode) {
     case kEditModeSteel: return kBrickSteel;
-    case kEditModeStonePower1: return static_cast<BrickType>(0);
-    case kEditModeStonePower2: return static_cast<BrickType>(1);
-    case kEditModeStonePower3: return static_cast<BrickType>(2);
-    case kEditModeStonePower4: return static_cast<BrickType>(4);
+    case kEditModeStonePower1: return kBrickStonePower1;
+    case kEditModeStonePower2: return kBrickStonePower2;
+    case kEditModeStonePower3: return kBrickStonePower3;
+    case kEditModeStonePower4: return kBrickStonePower4;
     case kEditModeInvisible: return kBrickInvisible;
     case kEditModeSliding: return kBrickSliding;
     case kEditModeCheckpoint: return kBrickCheckpoint;

@@ -1,8 +1,8 @@
 // Brakmolen: the program's entry. Runs in the run folder, where the game's data lies.
-#include "app/GameApp.h"
-#include "app/GameViewServices.h"
 #include "host/SdlHost.h"
 #include "host/WebLinks.h"
+#include "shell/GameApp.h"
+#include "shell/GameViewServices.h"
 #include "ui/ViewServices.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The menus' one way to the saved match: whether one is waiting to be continued, what it was,
-// and discarding it. The saved-match record installs itself here; until then nothing is saved.
+// and discarding it. The saved-match record installs itself here; while none is installed nothing is saved.
 #include <string>
 
 #include "ui/GameType.h"

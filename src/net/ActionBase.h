@@ -13,6 +13,7 @@
 // unterminated or too long yields no command at all.
 #include <cstdint>
 
+#include "engine/JConstants.h"
 #include "net/MatchAccess.h"
 
 class BinaryInputStream;
@@ -64,7 +65,7 @@ inline bool IsMovementAction(ActionType type) {
 }
 
 // Received stamps beyond this many frames cannot belong to a real turn and are refused.
-constexpr int32_t kMaxActionTick = 60 * 60 * 60;
+constexpr int32_t kMaxActionTick = 60 * 60 * kFramesPerSecond;  // an hour
 
 class ActionBase {
  public:

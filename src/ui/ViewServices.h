@@ -69,9 +69,9 @@ class ViewServices {
   virtual void ReleaseGameResources() {}
 };
 
-// The services in use; never null (a silent stand-in until the game installs its own).
+// The services in use; never null (silent ones that do nothing while the game has installed none).
 ViewServices* GetViewServices();
-// Installs services (not owned); null puts the stand-in back.
+// Installs services (not owned); null puts the silent ones back.
 void SetViewServices(ViewServices* services);
 
 // A whole picture held through the temporary-picture cache: fetched again whenever the cache was

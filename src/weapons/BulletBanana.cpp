@@ -15,7 +15,6 @@ constexpr float kHalfPi = 1.5707963f;
 constexpr float kStandOff = 0.33f;  // m from the thrower after the first update
 constexpr float kLift = 0.06f;
 constexpr float kBackSpeedDamping = 0.9f;
-constexpr int kSoundFlight = 40;
 
 const b2Vec2 kTriangle[3] = {{-0.08f, -0.14f}, {0.07f, 0.01f}, {-0.02f, 0.14f}};
 
@@ -92,5 +91,5 @@ void BulletBanana::UpdateBullet(float /*dt*/) {
   mPosY += mLateralSpeed * std::sin(mLateralAngle) + mForwardSpeed * std::sin(mForwardAngle);
   mBodyAngle += mSpinSpeed;
   PlaceDrivenBody(mBody, mPosX, mPosY, mBodyAngle);
-  PlayGameSound(kSoundFlight);
+  PlayGameSound(kSoundBananaFlight);
 }

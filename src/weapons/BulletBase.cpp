@@ -22,19 +22,20 @@ struct CollideSounds {
 
 CollideSounds CollideSoundsOf(BulletType type) {
   switch (type) {
-    case kBulletGrenade: return {34, 25};
-    case kBulletStick: return {35, 26};
-    case kBulletCannon: return {36, 27};
-    case kBulletGun: return {37, 28};
-    case kBulletPricklyBall: return {38, 29};
-    case kBulletBanana: return {39, 30};
-    case kBulletNail: return {-1, 31};
-    case kBulletWormEgg: return {-1, 32};
+    case kBulletGrenade: return {kSoundGrenadeHitsCharacter, kSoundGrenadeHitsBrick};
+    case kBulletStick: return {kSoundStickHitsCharacter, kSoundStickHitsBrick};
+    case kBulletCannon: return {kSoundCannonHitsCharacter, kSoundCannonHitsBrick};
+    case kBulletGun: return {kSoundGunHitsCharacter, kSoundGunHitsBrick};
+    case kBulletPricklyBall: return {kSoundPricklyBallHitsCharacter, kSoundPricklyBallHitsBrick};
+    case kBulletBanana: return {kSoundBananaHitsCharacter, kSoundBananaHitsBrick};
+    case kBulletNail: return {kNoSound, kSoundNailHitsBrick};
+    case kBulletWormEgg: return {kNoSound, kSoundWormEggHitsBrick};
     case kBulletWorm:
     case kBulletHadouken:
     case kBulletShoryuken:
-    case kBulletBloodSucker: return {35, 26};
-    default: return IsTreasureBullet(type) ? CollideSounds{-1, 33} : CollideSounds{-1, -1};
+    case kBulletBloodSucker: return {kSoundStickHitsCharacter, kSoundStickHitsBrick};
+    default:
+      return IsTreasureBullet(type) ? CollideSounds{kNoSound, kSoundTreasureHitsBrick} : CollideSounds{kNoSound, kNoSound};
   }
 }
 

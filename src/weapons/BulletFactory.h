@@ -4,7 +4,7 @@
 // body and picture, places and launches it, and registers it with the match. The match makes
 // one factory per playground; it also makes the projectiles that nobody fires (hatching worms,
 // coins, weapon boxes and tables, restored projectiles).
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "weapons/BulletInfo.h"
 
 class b2World;

@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "weapons/BulletHadouken.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kStandOff = 0.33f;       // m from the shooter after the first move
 constexpr float kRadius = 0.145f;
 constexpr float kHurtPointShift = 0.1f;  // m toward the ball's origin

@@ -5,7 +5,6 @@
 #include "world/Physics.h"
 
 namespace {
-constexpr int kSoundNailHurts = 35;
 }
 
 BulletNail::BulletNail(BaseGameState* gameState, b2World* world, Character* firer,
@@ -39,5 +38,5 @@ void BulletNail::UpdateBullet(float /*dt*/) {
 }
 
 void BulletNail::Explode() {
-  if (!mOutOfBoundary) PlayGameSound(kSoundNailHurts);
+  if (!mOutOfBoundary) PlayGameSound(kSoundStickHitsCharacter);
 }

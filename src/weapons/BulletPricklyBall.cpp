@@ -7,7 +7,6 @@
 #include "world/Physics.h"
 
 namespace {
-constexpr int kSoundPricklyBallExplode = 1;
 }
 
 BulletPricklyBall::BulletPricklyBall(BaseGameState* gameState, b2World* world, Character* firer,

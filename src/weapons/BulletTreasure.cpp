@@ -138,7 +138,7 @@ void BulletTreasure::UpdateFlash(float dt) {
 }
 
 void BulletTreasure::Explode() {
-  if (!mOutOfBoundary) PlayGameSound(kSoundPickUp);
+  if (!mOutOfBoundary) PlayGameSound(kSoundTreasurePickUp);
 }
 
 void BulletTreasure::Render(JRenderer* /*renderer*/) {

@@ -12,7 +12,6 @@ class JSprite;
 class BulletTreasure : public BulletBase {
  public:
   // The pick-up sound.
-  static constexpr int kSoundPickUp = 44;
 
   BulletTreasure(BaseGameState* gameState, b2World* world, Character* firer, const BulletInfo& bulletInfo);
   ~BulletTreasure() override;

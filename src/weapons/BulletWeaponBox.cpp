@@ -6,7 +6,7 @@
 #include "app/BaseGameState.h"
 #include "weapons/BulletDriven.h"
 #include "weapons/BulletWeaponBoxTable.h"
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 #include "world/Character.h"
 #include "world/CharacterRenderer.h"
 #include "world/GameSound.h"
@@ -132,7 +132,7 @@ void BulletWeaponBox::CheckPickUp() {
       mGameState->Stop(true);
       if (mGameState->mCharacterRenderer) mGameState->mCharacterRenderer->StartAnim(character, kAnimTakeBox);
     }
-    PlayGameSound(kSoundPickUp);
+    PlayGameSound(kSoundWeaponBoxPickUp);
     return;
   }
 }

@@ -12,7 +12,6 @@ class BulletWeaponBox : public BulletBase {
  public:
   // The character's animation of taking a treasure, and the sound of a picked box.
   static constexpr int kAnimTakeBox = 142;
-  static constexpr int kSoundPickUp = 43;
   // Updates a picked box is carried before it goes.
   static constexpr int kCarryTicks = 120;
 

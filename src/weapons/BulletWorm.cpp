@@ -16,8 +16,6 @@
 
 namespace {
 constexpr float kWormRadius = 0.085f;  // m
-constexpr int kSoundWormWalk = 41;
-constexpr int kSoundWormDie = 42;
 // The walk runs forward and back: 01, 02, 03, 04, 03, 02.
 constexpr int kWalkFrames[] = {1, 2, 3, 4, 3, 2};
 constexpr int kWalkFrameCount = 6;

@@ -2,7 +2,7 @@
 
 #include "app/BaseGameState.h"
 #include "app/Parameter.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "world/EffectRenderer.h"
 #include "world/Physics.h"
 

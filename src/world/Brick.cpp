@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "world/Brick.h"
 
 #include <algorithm>
@@ -67,7 +68,6 @@ constexpr float kBrickHalfHeight = 0.16f;
 constexpr float kSlidingStoneDensity = 1000.0f;
 constexpr float kFallingSpeed = 0.5f;  // m/s downward
 constexpr int kShakeTicks = 20;
-constexpr float kPi = 3.14159265358979f;
 
 // The looks cut from the sheets: per type, the cut of look i is (x + i * dx, y, w, h). A new
 // brick takes one of the first count looks; the looks after them are only shown by a brick that
@@ -441,7 +441,7 @@ void Brick::Render(JRenderer* renderer) {
   }
   if (mShaking) {
     const float t = static_cast<float>(mShakeTicks);
-    const float a = t / 60.0f * kPi * 20.0f;
+    const float a = t / kFramesPerSecond * kPi * 20.0f;
     const float decay = 20.0f / (t + 20.0f);
     renderer->RenderQuad(GetLook(), mPixelX + mShakeX * std::cos(a) * decay,
                          mPixelY + mShakeY * std::sin(a) * decay);

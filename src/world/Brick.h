@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "world/BrickType.h"
+#include "world/GameSound.h"
 #include "world/HurtType.h"
 #include "world/PhysicalObject.h"
 
@@ -35,11 +36,6 @@ extern const char* const kBrickSheetStone;    // stones, steel and the tall ston
 extern const char* const kBrickSheetSliding;  // the sliding stones
 
 constexpr int kLargeDummyBrickCount = 16;
-
-// The sounds of bricks (numbers of the game's sound table).
-constexpr int kSoundBrickHurt = 54;
-constexpr int kSoundBrickBreak = 55;
-constexpr int kSoundSlidingStoneLands = 64;
 
 class Brick : public PhysicalObject {
  public:

@@ -4,8 +4,16 @@
 // markers. -1 means "broken" inside a brick's power walk.
 enum BrickType : int {
   kBrickBroken = -1,
+  // The looks a new stone brick of each strength takes (the editor's four stone kinds).
+  kBrickStonePower1 = 0,
+  kBrickStonePower2 = 1,
+  kBrickStonePower3 = 2,
+  kBrickStonePower4 = 4,
   kBrickSteel = 3,
   kBrickInvisible = 5,
+  // The 32 x 63 stones.
+  kBrickTallStoneFirst = 6,
+  kBrickTallStoneLast = 17,
   kBrickSliding = 18,
   kBrickCheckpoint = 19,
   kBrickWeaponBoxFirst = 20,

@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "world/Character.h"
 
 #include <cmath>
@@ -432,7 +433,7 @@ void CharacterFlash::Hide() {
     mGameState->mCharacterRenderer->StartAnim(this, kAnimWoodDisappear);
   mTicks = 0;
   const double r = Random::Instance()->Uniform();
-  mDuration = static_cast<int>((3.0 * r + 3.0) * 60.0);
+  mDuration = static_cast<int>((3.0 * r + 3.0) * kFramesPerSecond);
 }
 
 void CharacterFlash::Update(float dt) {

@@ -6,9 +6,10 @@
 
 #include <memory>
 
-#include "weapons/WeaponInfo.h"
+#include "world/GameSound.h"
 #include "world/HurtType.h"
 #include "world/PhysicalObject.h"
+#include "world/WeaponInfo.h"
 
 class JQuad;
 class JSprite;
@@ -52,19 +53,6 @@ constexpr float kAimCenterFromCharacterCenter = -0.06f;
 constexpr float kAimArrowTolerance = 0.27f;  // m
 // A brick-creator target is taken within this distance of the aim centre.
 constexpr float kTargetPointReach = 1.5f;  // m
-
-// The sounds of characters (numbers of the game's sound table).
-constexpr int kSoundHurtExplode = 46;
-constexpr int kSoundHurtStick = 47;
-constexpr int kSoundHurtGun = 48;
-constexpr int kSoundDieExplode = 50;
-constexpr int kSoundDieStick = 51;
-constexpr int kSoundDieGun = 52;
-constexpr int kSoundWalk = 56;
-constexpr int kSoundJump = 57;
-constexpr int kSoundLand = 58;
-constexpr int kSoundHeal = 59;
-constexpr int kSoundRescue = 60;
 
 class Character : public PhysicalObject {
  public:

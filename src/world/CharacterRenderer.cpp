@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "world/CharacterRenderer.h"
 
 #include <cmath>
@@ -73,10 +74,6 @@ JSprite* CharacterRenderer::mSpriteGunFire = nullptr;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr int kSoundRoar = 61;
-constexpr int kSoundDance = 62;
-constexpr int kSoundAngry = 63;
 constexpr int kIdleTicks = 120;
 constexpr int kAimSteps = 9;
 
@@ -108,8 +105,9 @@ const WeaponAnims& AnimsOf(WeaponType weapon) {
 }
 
 bool IsHeldRow(int row) {
-  return row == 0 || row == 6 || row == 11 || row == 13 || (row >= 18 && row <= 43) ||
-         row == 46 || row == 47 || row == 51 || row == 73 || row == 74 || row == 75;
+  return row == kAnimStand || row == kAnimHoldRescue || row == kAnimWoodHold || row == kAnimSitting ||
+         (row >= kAnimHoldGrenade && row <= 43) || row == 46 || row == kAnimHoldMeat ||
+         row == kAnimJumpHighest || row == kAnimDeadBodyA || row == kAnimDeadBodyB || row == kAnimWoodDead;
 }
 
 constexpr int kNextStand = -1;
@@ -119,19 +117,21 @@ constexpr int kNextHold = -3;
 // What follows a row's last frame: STAND, the row again, its last frame for ever, or a row.
 int NextAfterLast(int row) {
   switch (row) {
-    case 16: case 44: case 45: case 49: case 51: case 55: case 64: case 138:
+    case kAnimVictoryRoar: case 44: case 45: case kAnimWalk: case kAnimJumpHighest: case kAnimFlung:
+    case kAnimDeadFlung: case 138:
       return kNextLoop;
-    case 13: case 73: case 74: case 75:
+    case kAnimSitting: case kAnimDeadBodyA: case kAnimDeadBodyB: case kAnimWoodDead:
       return kNextHold;
-    case 8: case 14: return 13;
-    case 10: return 11;
-    case 12: case 68: case 69: case 70: return 75;
-    case 15: case 60: return 6;
-    case 50: case 139: return 51;
-    case 62: case 66: case 67: case 71: return 73;
-    case 63: case 65: return 74;
-    case 77: case 107: return 18;
-    case 78: case 108: return 19;
+    case kAnimSittingDown: case kAnimSleeping: return kAnimSitting;
+    case kAnimWoodAppear: return kAnimWoodHold;
+    case kAnimWoodDisappear: case kAnimWoodHitHead: case kAnimWoodHitBody: case kAnimWoodHitLeg:
+      return kAnimWoodDead;
+    case kAnimStruggle: case kAnimHurtRescue: return kAnimHoldRescue;
+    case kAnimJumpUp: case 139: return kAnimJumpHighest;
+    case kAnimDeadGun: case kAnimDeadStick: case kAnimDeadOther: case kAnimDeadRescue: return kAnimDeadBodyA;
+    case kAnimDeadBombA: case kAnimDeadBombLand: return kAnimDeadBodyB;
+    case kAnimTakeFirst: case 107: return kAnimHoldGrenade;
+    case 78: case 108: return kAnimHoldStick;
     case 81: case 127: return 38;
     case 82: case 128: return 39;
     case 83: case 129: return 40;
@@ -141,13 +141,13 @@ int NextAfterLast(int row) {
     case 87: case 136: return 44;
     case 88: return 45;
     case 89: case 140: return 46;
-    case 90: case 141: return 47;
+    case kAnimTakeLast: case 141: return kAnimHoldMeat;
     case 132: case 133: case 134: return row + 1;
     case 137: return 138;
     default: break;
   }
-  if (row >= 109 && row <= 117) return 24;
-  if (row >= 118 && row <= 126) return 33;
+  if (row >= kAnimFireCannonFirst && row <= kAnimFireCannonLast) return kAnimAimCannonLevel;
+  if (row >= kAnimFireGunFirst && row <= kAnimFireGunLast) return kAnimAimGunLevel;
   return kNextStand;
 }
 
@@ -209,7 +209,7 @@ void CharacterRenderer::BuildAnimTable(const SpriteLookup& lookup) {
       if (define.p1Sprite) {
         frame.p1Quad = define.p1Sprite->GetFrame(i);
         if (const FrameInfo* info = define.p1Sprite->GetFrameInfo(i)) {
-          frame.duration = static_cast<int>(info->duration * 60.0f);
+          frame.duration = static_cast<int>(info->duration * kFramesPerSecond);
           frame.offsetX = info->xOffset;
           frame.offsetY = info->yOffset;
         }
@@ -241,7 +241,7 @@ void CharacterRenderer::BuildAnimTable(const SpriteLookup& lookup) {
 
 CharacterRenderer::~CharacterRenderer() {}
 
-CharacterRenderState* CharacterRenderer::GetCharacterRenderState(Character* character) {
+CharacterRenderState* CharacterRenderer::GetOrCreateCharacterRenderState(Character* character) {
   auto it = mStates.find(character);
   if (it != mStates.end()) return it->second.get();
   CharacterRenderState* state = new CharacterRenderState();
@@ -261,11 +261,11 @@ CharacterAnimType CharacterRenderer::FrameType(const CharacterRenderState* state
 }
 
 CharacterAnimType CharacterRenderer::GetAnimType(Character* character) {
-  return FrameType(GetCharacterRenderState(character));
+  return FrameType(GetOrCreateCharacterRenderState(character));
 }
 
 void CharacterRenderer::StartAnim(Character* character, int type) {
-  SetAnimType(GetCharacterRenderState(character), type, true);
+  SetAnimType(GetOrCreateCharacterRenderState(character), type, true);
 }
 
 void CharacterRenderer::SetAnimType(CharacterRenderState* state, int type, bool restart) {
@@ -333,7 +333,7 @@ void CharacterRenderer::ChangeToDanceAnimation(CharacterRenderState* state) {
 }
 
 void CharacterRenderer::Update(Character* character, float dt) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   if (state->pendingVictory) {
     SetAnimType(state, kAnimVictoryRoar, true);
     state->pendingVictory = false;
@@ -432,13 +432,13 @@ int CharacterRenderer::GetIndexByTargetLine(Character* character, int n) {
 }
 
 void CharacterRenderer::SetWeaponType(Character* character, WeaponType weapon) {
-  SetAnimType(GetCharacterRenderState(character), AnimsOf(weapon).take, false);
+  SetAnimType(GetOrCreateCharacterRenderState(character), AnimsOf(weapon).take, false);
 }
 
 void CharacterRenderer::ReduceLife(Character* character, HurtType hurtType, float amount,
                                    HurtBodyPart bodyPart) {
   static const float threshold = Parameter::Instance()->mHeavyExplodeHurtThreshold;
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const bool heavy = amount > threshold;
   if (character->IsLive()) {
     if (character->IsRescue()) {
@@ -483,7 +483,7 @@ void CharacterRenderer::ReduceLife(Character* character, HurtType hurtType, floa
 }
 
 void CharacterRenderer::Walk(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   if (character->IsOnGround()) {
     if (character->GetJumpDelay() < 0 && FrameType(state) != kAnimWalk) {
       PlayGameSound(kSoundWalk);
@@ -495,14 +495,14 @@ void CharacterRenderer::Walk(Character* character) {
 }
 
 void CharacterRenderer::Stop(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const int current = FrameType(state);
   if (current == kAnimJumpUp || current == kAnimJumpHighest || current == kAnimJumpDown) return;
   SetAnimType(state, kAnimStand, false);
 }
 
 void CharacterRenderer::Fire(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   const int weapon = static_cast<int>(character->GetWeaponType());
   const WeaponAnims& anims = AnimsOf(character->GetWeaponType());
   int type = anims.attack;
@@ -526,7 +526,7 @@ bool CharacterRenderer::IsStandingWithoutWeapon(const CharacterRenderState* stat
 }
 
 bool CharacterRenderer::IsStanding(Character* character) {
-  CharacterRenderState* state = GetCharacterRenderState(character);
+  CharacterRenderState* state = GetOrCreateCharacterRenderState(character);
   return IsStandingWithWeapon(state) || IsStandingWithoutWeapon(state);
 }
 
@@ -551,7 +551,7 @@ bool CharacterRenderer::IsFiringGun(const CharacterRenderState* state) {
 }
 
 bool CharacterRenderer::IsJumping(Character* character) {
-  const int t = FrameType(GetCharacterRenderState(character));
+  const int t = FrameType(GetOrCreateCharacterRenderState(character));
   return t >= kAnimJumpUp && t <= kAnimJumpDown;
 }
 

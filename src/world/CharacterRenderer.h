@@ -130,7 +130,8 @@ class CharacterRenderer {
   static void FreeAnimTable();
   static const std::vector<CharacterAnimFrame>& GetFrames() { return mCharacterAnimQuadArray; }
 
-  CharacterRenderState* GetCharacterRenderState(Character* character);
+  // The character's state, made (standing) on its first request.
+  CharacterRenderState* GetOrCreateCharacterRenderState(Character* character);
   void ClearCharacterRenderStates();
   // Forgets one character's state (when the character goes).
   void RemoveCharacterRenderState(Character* character);
@@ -146,7 +147,7 @@ class CharacterRenderer {
   void Update(Character* character, float dt);
   void DoRender(JRenderer* renderer, Character* character, CharacterRenderState* state);
   void Render(JRenderer* renderer, Character* character) {
-    DoRender(renderer, character, GetCharacterRenderState(character));
+    DoRender(renderer, character, GetOrCreateCharacterRenderState(character));
   }
 
   // Events from the character.
@@ -156,7 +157,9 @@ class CharacterRenderer {
   void Stop(Character* character);
   void Fire(Character* character);
   // The victory roar: now, or when the state's pending flag is next seen.
-  void SetPendingVictory(Character* character) { GetCharacterRenderState(character)->pendingVictory = true; }
+  void SetPendingVictory(Character* character) {
+    GetOrCreateCharacterRenderState(character)->pendingVictory = true;
+  }
 
   static bool IsStandingWithWeapon(const CharacterRenderState* state);
   static bool IsStandingWithoutWeapon(const CharacterRenderState* state);

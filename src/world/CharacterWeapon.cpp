@@ -6,10 +6,11 @@
 
 #include "app/BaseGameState.h"
 #include "app/GameResourceManager.h"
+#include "engine/JConstants.h"
 #include "engine/JRenderer.h"
 #include "engine/JSprite.h"
 #include "engine/Platform.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "world/Character.h"
 #include "world/CharacterRenderer.h"
 #include "world/EffectRenderer.h"
@@ -23,7 +24,6 @@ WeaponType Character::gLastWeaponType = kWeaponCannon;
 namespace {
 
 constexpr float kGridCell = 0.32f;            // m
-constexpr int kTicksPerSecond = 60;
 constexpr int kEscapeTicksWithoutWeapon = 60;
 constexpr int kStickLockTicks = 120;          // no stick swing in the last two seconds
 constexpr int kAttackAnimFirst = 107;
@@ -355,10 +355,10 @@ void Character::SetEscapeTimer(int seconds) {
   if (seconds == -1) {
     WeaponBase* weapon = GetWeapon();
     const int escape =
-        weapon ? weapon->GetEscapeTimeAfterFire() * kTicksPerSecond : kEscapeTicksWithoutWeapon;
+        weapon ? weapon->GetEscapeTimeAfterFire() * kFramesPerSecond : kEscapeTicksWithoutWeapon;
     mTurnTicksLeft = std::min(mTurnTicksLeft, escape);
   } else {
-    mTurnTicksLeft = seconds * kTicksPerSecond;
+    mTurnTicksLeft = seconds * kFramesPerSecond;
   }
 }
 
@@ -418,7 +418,7 @@ void Character::GetCharacterSyncInfo(CharacterSyncInfo& info) {
   if (mGameState && mGameState->mCharacterRenderer) {
     // Before its first animation a character has no frame; it is sent as the first one.
     info.mAnimationFrame =
-        std::max(0, mGameState->mCharacterRenderer->GetCharacterRenderState(this)->frame);
+        std::max(0, mGameState->mCharacterRenderer->GetOrCreateCharacterRenderState(this)->frame);
   }
   info.mUsingButtonPower = mUsingButtonPower;
   info.mPositionOnly = 0;
@@ -475,7 +475,7 @@ bool Character::UpdateByCharacterSyncInfo(const CharacterSyncInfo& info) {
   if (!info.mPositionOnly) {
     mActived = info.mActived;
     if (renderer && info.mAnimationFrame < frames)
-      renderer->GetCharacterRenderState(this)->frame = info.mAnimationFrame;  // ticks kept
+      renderer->GetOrCreateCharacterRenderState(this)->frame = info.mAnimationFrame;  // ticks kept
   }
   return true;
 }

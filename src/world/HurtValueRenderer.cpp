@@ -1,3 +1,4 @@
+#include "engine/JConstants.h"
 #include "world/HurtValueRenderer.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 
 int MaxHurtValueTicks() {
   static const int ticks =
-      Parameter::ToCount(Parameter::Instance()->mHurValueItemLastSeconds * 60.0f);
+      Parameter::ToCount(Parameter::Instance()->mHurValueItemLastSeconds * kFramesPerSecond);
   return ticks;
 }
 

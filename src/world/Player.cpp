@@ -2,7 +2,7 @@
 
 #include "app/BaseGameState.h"
 #include "app/Parameter.h"
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 #include "world/CharacterRenderer.h"
 #include "world/HurtValueRenderer.h"
 #include "world/PlaygroundInfo.h"

@@ -1,10 +1,6 @@
 // The application object and its chain of start-up states, with a real GL context.
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
-#include "app/GameResourceManager.h"
-#include "app/GameStateLoading.h"
-#include "app/GameStateLogo.h"
 #include "app/Random.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleSystem.h"
@@ -12,6 +8,10 @@
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
 #include "menus/GameStateMenuMain.h"
+#include "shell/GameApp.h"
+#include "shell/GameStateLoading.h"
+#include "shell/GameStateLogo.h"
+#include "shell/LoadingSteps.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
 
@@ -60,7 +60,7 @@ TEST_F(GameAppTest, LogoChangesOnlyAfterMoreThanOneSecond) {
   app.Render();  // the logo draws with its picture missing
   app.Update(0.001f);
   EXPECT_EQ(app.CurrentState(), app.State(GameApp::kGameStateLoading));
-  EXPECT_EQ(GameResourceManager::Instance()->LoadingStep(), 0);
+  EXPECT_EQ(LoadingSteps::Instance()->LoadingStep(), 0);
 }
 
 TEST_F(GameAppTest, NineLoadingStepsOnePerFrameThenTheMenu) {
@@ -69,7 +69,7 @@ TEST_F(GameAppTest, NineLoadingStepsOnePerFrameThenTheMenu) {
   for (int step = 1; step <= 8; ++step) {
     app.Update(0.016f);
     app.Render();
-    ASSERT_EQ(GameResourceManager::Instance()->LoadingStep(), step);
+    ASSERT_EQ(LoadingSteps::Instance()->LoadingStep(), step);
     ASSERT_EQ(app.CurrentState(), app.State(GameApp::kGameStateLoading)) << "after step " << step;
   }
   EXPECT_FALSE(Menu()->Created());
@@ -97,7 +97,7 @@ TEST_F(GameAppTest, TouchesDuringLogoAndLoadingChangeNothing) {
   ToLoading();
   app.MouseDown(&touch);
   app.MouseUp(&touch);
-  EXPECT_EQ(GameResourceManager::Instance()->LoadingStep(), 0);
+  EXPECT_EQ(LoadingSteps::Instance()->LoadingStep(), 0);
   EXPECT_EQ(app.CurrentState(), app.State(GameApp::kGameStateLoading));
 }
 
@@ -132,7 +132,7 @@ TEST_F(GameAppTest, EndSavesNothingWithoutAMatch) {
   app.End();  // during the logo
   ToLoading();
   app.End();  // during loading
-  for (int i = 0; i < GameResourceManager::kLoadingSteps; ++i) app.Update(0.016f);
+  for (int i = 0; i < LoadingSteps::kLoadingSteps; ++i) app.Update(0.016f);
   ASSERT_EQ(app.CurrentState(), Menu());
   app.End();  // in the menus, no match on the stack
   EXPECT_FALSE(scratch.Exists("gamesave.dat"));
@@ -163,7 +163,7 @@ namespace {
 TEST_F(GameAppTest, LoadingBringsUpTheServicesAndDestroyTakesThemDown) {
   app.Create();
   ToLoading();
-  for (int i = 0; i < GameResourceManager::kLoadingSteps; ++i) app.Update(0.016f);
+  for (int i = 0; i < LoadingSteps::kLoadingSteps; ++i) app.Update(0.016f);
   ASSERT_EQ(app.CurrentState(), Menu());
   EXPECT_TRUE(JResourceManager::HasInstance());
   EXPECT_TRUE(JSoundSystem::HasInstance());

@@ -10,7 +10,6 @@
 #include "SoundRecorder.h"
 #include "app/CountryFlag.h"
 #include "app/GameResourceManager.h"
-#include "app/GameViewServices.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleEffect.h"
@@ -21,6 +20,8 @@
 #include "engine/JSprite.h"
 #include "engine/hgeFont.h"
 #include "host/TestPictures.h"
+#include "shell/GameViewServices.h"
+#include "shell/LoadingSteps.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
 #include "ui/ViewBase.h"
@@ -63,6 +64,7 @@ class GameResources : public ::testing::Test {
   testsupport::ScratchDir scratch;
   testsupport::GLContext gl{480, 320};
   GameResourceManager* resources = nullptr;
+  LoadingSteps* loading = LoadingSteps::Instance();
   std::vector<std::string> log;  // of the sound library, which lives until TearDown
 };
 
@@ -244,15 +246,15 @@ TEST_F(GameResources, NineLoadingStepsLoadAtlasesSoundsAndFlags) {
   soundtest::UseRecorder(&log);
   SoundManager::MarkSoundsUnloaded();
 
-  resources->ResetLoading();
-  for (int step = 0; step < 7; ++step) EXPECT_FALSE(resources->Loading()) << step;
+  loading->ResetLoading();
+  for (int step = 0; step < 7; ++step) EXPECT_FALSE(loading->Loading()) << step;
   EXPECT_FALSE(SoundManager::mSoundLoaded);
-  EXPECT_FALSE(resources->Loading());  // step 7: the sounds
+  EXPECT_FALSE(loading->Loading());  // step 7: the sounds
   EXPECT_TRUE(SoundManager::mSoundLoaded);
-  EXPECT_EQ(resources->LoadingStep(), 8);
+  EXPECT_EQ(loading->LoadingStep(), 8);
   EXPECT_EQ(CountryFlag::Instance()->GetCountryFlag("JP"), nullptr);
-  EXPECT_TRUE(resources->Loading());  // step 8: the flags
-  EXPECT_EQ(resources->LoadingStep(), 9);
+  EXPECT_TRUE(loading->Loading());  // step 8: the flags
+  EXPECT_EQ(loading->LoadingStep(), 9);
 
   EXPECT_NE(resources->GetQuad("menu_quad.png"), nullptr);
   EXPECT_NE(resources->GetQuad("editor_quad.png"), nullptr);
@@ -316,8 +318,8 @@ TEST_F(GameResources, GeneratedFontsAndEffectsFindTheirPicturesAfterLoading) {
   const std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(BRAK_RUN_DIR, ec);
   ASSERT_FALSE(ec) << BRAK_RUN_DIR;
-  resources->ResetLoading();
-  for (int step = 0; step < 4; ++step) resources->Loading();  // the four atlases
+  loading->ResetLoading();
+  for (int step = 0; step < 4; ++step) loading->Loading();  // the four atlases
 
   for (const char* file : {"font1.fnt", "small_font.fnt", "large_font.fnt", "hurt_value_p1_font.fnt",
                            "hurt_value_p2_font.fnt", "player1_count_font.fnt", "player2_count_font.fnt",

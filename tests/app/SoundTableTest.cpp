@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
 #include "app/Profile.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
+#include "shell/GameApp.h"
 #include "support/Scratch.h"
 #include "SoundRecorder.h"
 

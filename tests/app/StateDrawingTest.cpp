@@ -2,10 +2,10 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
-#include "app/GameResourceManager.h"
 #include "engine/JRenderer.h"
 #include "host/TestPictures.h"
+#include "shell/GameApp.h"
+#include "shell/LoadingSteps.h"
 #include "support/GLContext.h"
 #include "support/Scratch.h"
 
@@ -63,7 +63,7 @@ TEST_F(StateDrawing, LoadingBarShowsOneEighthAfterTheFirstStep) {
     app.Update(0.6f);
     ASSERT_EQ(app.CurrentState(), app.State(GameApp::kGameStateLoading));
     app.Update(0.016f);
-    ASSERT_EQ(GameResourceManager::Instance()->LoadingStep(), 1);
+    ASSERT_EQ(LoadingSteps::Instance()->LoadingStep(), 1);
     RenderOnBlack(app);
     // Filled: 1/8 of 160 = 20 pixels from x 318 at full strength; the rest at 0.3.
     EXPECT_EQ(Green(318, 290), 255);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "PngInfo.h"
-#include "PlaygroundScene.h"
 #include "Thumbnails.h"
 #include "app/FileManager.h"
 #include "app/Random.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
-#include "app/GameViewServices.h"
+#include "shell/GameViewServices.h"
 #include "app/SoundManager.h"
 #include "menus/MenuNameScreens.h"
 #include "menus/MenuOption.h"

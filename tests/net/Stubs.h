@@ -1,15 +1,13 @@
 #pragma once
-// Do-nothing implementations of the match interface and of the menu controller, so that a test
-// double overrides only what it looks at. Every operation of the real interfaces is here; the
-// compiler says so when one is added.
+// A do-nothing menu controller and a do-nothing match view, so that a test double overrides only
+// what it looks at. Every operation of the menu controller is here; the compiler says so when one
+// is added. The match's operations come from the world's NullMatch.
 #include <string>
 #include <vector>
 
-#include "app/BaseGameState.h"
 #include "ui/IViewController.h"
 #include "ui/ViewBase.h"
-#include "world/PlaygroundInfo.h"
-#include "world/RCPointer.h"
+#include "world/NullMatch.h"
 
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -90,122 +88,10 @@ class StubMenu : public IViewController {
   int GetActiveCharacterCount() override { return {}; }
 };
 
-// A match view: a view of the game screen whose controller is the given menu.
-class StubMatch : public ViewBase, public BaseGameState {
+// A match view that does nothing: a view of the game screen whose controller is the given menu.
+class StubMatch : public ViewBase, public NullMatch {
  public:
   explicit StubMatch(IViewController* menu) : ViewBase(kViewGamePlay, menu) {}
-
-  void RetryCurrentPlayground() override {}
-  void ResetForRetry() override {}
-  uint16_t GetVersion() override { return {}; }
-  void CheckVersion(uint16_t remoteVersion) override {}
-  void NotSameVersion(bool localNeedsUpdate) override {}
-  void Refused() override {}
-  void ClientReady() override {}
-  void WIFIServerReady() override {}
-  void ClientPlaygroundLoaded() override {}
-  void WIFIAckDeviceId(const std::string& deviceId) override {}
-  void WIFIMakeClient() override {}
-  void WIFISendDeviceUID() override {}
-  void GetPlayerTypeForRemote(std::vector<uint16_t>& playerTypes) override {}
-  std::string& GetPlaygroundFileContent() override { return mPlaygroundFileContent; }
-  ParsePlaygroundResult ParsePlayground(const std::string& playgroundText) override { return static_cast<ParsePlaygroundResult>(0); }
-  bool IsCurrentCharacter(Character* character) override { return {}; }
-  void SwitchToNextPlayer() override {}
-  void AssignPlayerType() override {}
-  void AssignPlayerTypeByRemote(const std::vector<uint16_t>& playerTypes) override {}
-  void ResetTick() override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ExitGame() override {}
-  void WalkLeft() override {}
-  void WalkRight() override {}
-  void Jump() override {}
-  void Fire() override {}
-  void Stop(bool stopAtOnce) override {}
-  void StopJump() override {}
-  bool CouldFire() override { return {}; }
-  bool CurrentCharacterIsStable() override { return {}; }
-  bool IsMoveBtnPressed() override { return {}; }
-  void ServerChooingPlayground() override {}
-  void ServerPlaygroundChosen() override {}
-  void SetTargetForCurrentCharacter(float targetX, float targetY) override {}
-  void GetTargetForCurrentCharacter(float& targetX, float& targetY) override {}
-  void SetButtonPowerForCurrentCharacter(float power, bool usingButtonPower) override {}
-  void GetButtonPowerForCurrentCharacter(float& power, bool& usingButtonPower) override {}
-  void UpdateButtonPower() override {}
-  void GetLastExplodePosition(float& x, float& y) override {}
-  void SetSyncExplode(float x, float y) override {}
-  void SetTargetForCurrentCharacterByAngleAndPower(float angle, float power) override {}
-  void Home() override {}
-  void FinalizeRestoreGame() override {}
-  void WeaponGrenade() override {}
-  void WeaponStick() override {}
-  void WeaponCannon() override {}
-  void WeaponGun() override {}
-  void WeaponBrickCreator() override {}
-  void WeaponPricklyBall() override {}
-  void WeaponNail() override {}
-  void WeaponHadouken() override {}
-  void WeaponFood() override {}
-  void WeaponBanana() override {}
-  void WeaponWorm() override {}
-  void WeaponShoryuken() override {}
-  void WeaponBloodSucker() override {}
-  void WeaponExchange() override {}
-  void SetWeaponType(WeaponType weaponType) override {}
-  WeaponType CurrentWeaponType() override { return static_cast<WeaponType>(0); }
-  void GenerateBullet(BulletType bulletType, const AimInfo& aimInfo) override {}
-  void AddBullet(BulletBase* bullet) override {}
-  void AddBulletExplode(float x, float y, BulletBase* bullet) override {}
-  void RepairBrick(float x, float y, float power) override {}
-  void MoveCurrentCharacterTo(float x, float y) override {}
-  void GameViewZoomIn() override {}
-  void GameViewZoomOut() override {}
-  float GetZoomScale() override { return {}; }
-  float GetTargetLineZoomScale() override { return {}; }
-  void WakupAllCharacters() override {}
-  bool OutOfBoundary(float x, float y) override { return {}; }
-  bool IsControlledByLocal() override { return {}; }
-  void ScrollShowPlayground() override {}
-  bool IsScrollShowPlayground() override { return {}; }
-  void ResetCameraZoomScale() override {}
-  void PositionToColRow(float x, float y, int& col, int& row) override {}
-  bool ThereIsBrick(float x, float y) override { return {}; }
-  bool CouldRepairBrick(float x, float y) override { return {}; }
-  Character* GetCharacterByRect(float x, float y, float width, float height, Character* exceptedCharacter) override { return {}; }
-  Brick* GetBrickAt(int col, int row) override { return {}; }
-  void DestroyAllBricksOfBody(b2Body* body) override {}
-  void PlayBrickHurtAnim(float x, float y) override {}
-  void PlayBrickBreakAnim(float x, float y) override {}
-  void PlayEffectAnim(EffectAnimType effectType, float x, float y) override {}
-  void InitTreasureManager(uint32_t seed) override {}
-  uint32_t GetTreasureRandomSeed() override { return {}; }
-  bool IsTrainingGame() override { return {}; }
-  WeaponType GetTrainingWeapon() override { return static_cast<WeaponType>(0); }
-  void IncreaseFireCountForTraining() override {}
-  bool IsArcadeGame() override { return {}; }
-  bool Is1PlayerGunTrainingGame() override { return {}; }
-  int GetCurrentCheckPointIndex() override { return {}; }
-  void UpdateCheckPoints() override {}
-  bool NeedToGetWeaponBox(WeaponType weaponType) override { return {}; }
-  Character* GetCurrentCharacter() override { return {}; }
-  Character* GetNextCharacter() override { return {}; }
-  bool CouldSwitchCharacterForArcadeGame() override { return {}; }
-  void InitResultDialogButtonStatus() override {}
-  void RemoteResultDialogDisplayed() override {}
-  RCPointer<PlaygroundInfo> CollectPlaygroundInfo(RCPointer<PlaygroundInfo>& playgroundInfo) override { return playgroundInfo; }
-  void GetCharacterSyncInfo(CharacterSyncInfo& syncInfo) override {}
-  void UpdateByCharacterSyncInfo(const CharacterSyncInfo& syncInfo) override {}
-  void GetAllCharacterSyncInfo(std::vector<CharacterSyncInfo>& syncInfos) override {}
-  void UpdateAllByCharacterSyncInfo(const std::vector<CharacterSyncInfo>& syncInfos, int& index) override {}
-  void GetAllPlayerSyncInfo(std::vector<PlayerSyncInfo>& syncInfos) override {}
-  void UpdateAllByPlayerSyncInfo(const std::vector<PlayerSyncInfo>& syncInfos, int& index) override {}
-  void NetworkGameDisconnected(bool ending) override {}
-  void CheckWeaponStatus() override {}
-  void RemoteFire() override {}
-
-  std::string mPlaygroundFileContent;
 };
 
 #if defined(__clang__)

@@ -25,10 +25,9 @@
 #include <cstdlib>
 
 #include "TrainingAims.h"
+#include "engine/JConstants.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 struct Candidate {
   TrainingAim aim;

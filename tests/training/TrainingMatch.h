@@ -17,6 +17,7 @@
 #include "TrainingCourses.h"
 #include "WeaponMatch.h"
 #include "app/Random.h"
+#include "engine/JConstants.h"
 #include "world/Player.h"
 #include "world/PlaygroundManager.h"
 
@@ -51,7 +52,6 @@ inline std::string TrainingLevelText(const gen::TrainingCourse& course, int leve
 
 class TrainingMatch : public WeaponMatch {
  public:
-  static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kSettleLimit = 1800;  // frames (30 s) for a shot to come to rest
 
   // Builds the level from its text; Ok() tells whether the reader took it.
@@ -142,7 +142,6 @@ class TrainingMatch : public WeaponMatch {
   // The fire itself, without waiting first.
   bool FireNow(const TrainingAim& aim) {
     if (!CouldFire()) return false;
-    const float kPi = 3.14159265f;
     mTrainee->SetTargetByAngleAndPower(aim.degrees * kPi / 180.0f, aim.power);
     const int before = mFireCount;
     mTrainee->Fire();
@@ -200,11 +199,11 @@ class TrainingMatch : public WeaponMatch {
       minY = std::fmin(minY, b.row * 32.0f);
       maxY = std::fmax(maxY, b.row * 32.0f);
       const int type = static_cast<int>(b.type);
-      if (type == 5) {
+      if (type == kBrickInvisible) {
         corners.push_back(&b);
         continue;
       }
-      if (type >= 19) continue;  // checkpoints and weapon boxes make no body in training
+      if (type >= kBrickCheckpoint) continue;  // checkpoints and weapon boxes make no body in training
       if (mGrid.count({b.col, b.row})) {
         // A second brick in a cell: the lookups by cell find the first.
         Brick* first = mGrid[{b.col, b.row}];

@@ -57,11 +57,11 @@ TEST_F(BallisticTest, AGrenadeBlastsEveryoneInReach) {
   Character* shooter = Stand(0.0f, &local);
   Character* target = Stand(1.2f, &remote);
   Character* farAway = Stand(6.0f, &remote);
-  for (int row = 7; row <= 9; ++row) match.AddBrick(6, row, static_cast<BrickType>(3));  // a wall
+  for (int row = 7; row <= 9; ++row) match.AddBrick(6, row, kBrickSteel);  // a wall
   Settle();
   BulletBase* grenade = match.Shoot(kBulletGrenade, shooter, 0.6f, -0.6f, 0.25f);
   ASSERT_TRUE(match.RunUntilGone(grenade, 240));
-  EXPECT_GE(match.SoundCount(25), 1);  // it landed on the floor
+  EXPECT_GE(match.SoundCount(kSoundGrenadeHitsBrick), 1);  // it landed on the floor
   ASSERT_EQ(match.mBlasts.size(), 1u);
   const WeaponMatch::Blast& blast = match.mBlasts[0];
   const float toShooter = BlastDamage(0.8f, 1.0f, blast.x, blast.y, blast.characters[0]);
@@ -93,7 +93,7 @@ TEST_F(BallisticTest, ACannonBallBlastsWhereItFirstTouchesACharacter) {
   EXPECT_GT(damage, 0.15f);
   EXPECT_NEAR(target->GetLife(), 1.0f - damage, 1e-6f);
   EXPECT_EQ(shooter->GetLife(), 1.0f);  // 1.9 m away
-  EXPECT_EQ(match.SoundCount(36), 1);
+  EXPECT_EQ(match.SoundCount(kSoundCannonHitsCharacter), 1);
   // Bricks below the blast lose power by the same rule.
   Brick* below = match.GetBrickAt(6, 10);
   const b2Vec2 b = below->GetPosition();
@@ -131,7 +131,7 @@ TEST_F(BallisticTest, APricklyBallHurtsWhomItStrikesAndEndsByItsFuse) {
   EXPECT_LT(target->GetLife(), 5.0f);
   EXPECT_FLOAT_EQ(std::fmod(5.0f - target->GetLife(), 1.0f), 0.0f);
   ASSERT_EQ(match.CountEffects(kEffectBallHit), 1);
-  EXPECT_EQ(match.SoundCount(1), 1);
+  EXPECT_EQ(match.SoundCount(kSoundPricklyBallExplode), 1);
   EXPECT_TRUE(match.mBlasts.empty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(BallisticTest, NailsSettleAsTrapsAndHurtOneCharacterEach) {
   const int hurtBy = 4 - match.CountBullets(kBulletNail);
   EXPECT_GE(hurtBy, 1);
   EXPECT_NEAR(walker->GetLife(), 1.0f - 0.5f * hurtBy, 1e-6f);
-  EXPECT_EQ(match.SoundCount(35), hurtBy);
+  EXPECT_EQ(match.SoundCount(kSoundStickHitsCharacter), hurtBy);
 }
 
 class NailTrap : public BallisticTest {
@@ -298,8 +298,8 @@ TEST_F(BallisticTest, HatchedWormsCreepAndBiteAndAllEndWithinTheirLivingTime) {
   }
   EXPECT_LE(frames, 300);
   EXPECT_EQ(match.CountEffects(kEffectWormDie), 4);
-  EXPECT_EQ(match.SoundCount(42), 4);
-  EXPECT_GE(match.SoundCount(41), 1);
+  EXPECT_EQ(match.SoundCount(kSoundWormDie), 4);
+  EXPECT_GE(match.SoundCount(kSoundWormWalk), 1);
   // Those creeping right reached the target; every bite takes 0.2.
   const float taken = 1.0f - target->GetLife();
   EXPECT_GT(taken, 0.1f);
@@ -361,7 +361,7 @@ TEST_F(BallisticTest, OutOfThePlaygroundAGrenadeStillBlastsANailStaysSilent) {
   match.Shoot(kBulletNail, shooter, 0.6f, -0.6f, 1.0f);
   for (int i = 0; i < 200 && match.CountBullets(kBulletNail) > 0; ++i) match.Frame();
   EXPECT_EQ(match.CountBullets(kBulletNail), 0);
-  EXPECT_EQ(match.SoundCount(35), 0);
+  EXPECT_EQ(match.SoundCount(kSoundStickHitsCharacter), 0);
 }
 
 }  // namespace

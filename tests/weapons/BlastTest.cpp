@@ -114,9 +114,9 @@ TEST_F(BlastTest, TheSecondLookReachedIsReportedForTheHint) {
 
 TEST_F(BlastTest, ACharacterExactlyAtTheRadiusIsReachedABrickThereIsNot) {
   Character* edge = match.AddCharacter(0.64f, 0.0f, &remote);
-  Brick* atEdge = match.AddBrick(2, 0, static_cast<BrickType>(4));
-  Brick* inside = match.AddBrick(0, 1, static_cast<BrickType>(4));
-  Brick* diagonal = match.AddBrick(2, 2, static_cast<BrickType>(4));
+  Brick* atEdge = match.AddBrick(2, 0, kBrickStonePower4);
+  Brick* inside = match.AddBrick(0, 1, kBrickStonePower4);
+  Brick* diagonal = match.AddBrick(2, 2, kBrickStonePower4);
   ASSERT_EQ(edge->GetPosition().x, atEdge->GetPosition().x);
   BulletGrenade* g = GrenadeAt(0.0f, 0.0f, 0.8f, 0.64f);
   ExplodeOnCharacters(g, Characters());
@@ -132,14 +132,14 @@ TEST_F(BlastTest, AStrongBlastBreaksBricksAndSparesBrokenOnes) {
   Parameter* p = Parameter::Instance();
   const float saved = p->mExplodeDamageScaleOnBrick;
   p->mExplodeDamageScaleOnBrick = 3.0f;  // 1.63 at one cell
-  Brick* weak = match.AddBrick(1, 0, static_cast<BrickType>(0));    // breaks below power 0
-  Brick* strong = match.AddBrick(-1, 0, static_cast<BrickType>(4));  // three looks to go
+  Brick* weak = match.AddBrick(1, 0, kBrickStonePower1);    // breaks below power 0
+  Brick* strong = match.AddBrick(-1, 0, kBrickStonePower4);  // three looks to go
   BulletGrenade* g = GrenadeAt(0.0f, 0.0f, 0.8f, 1.0f);
   ExplodeOnBricks(g, Bricks());
   p->mExplodeDamageScaleOnBrick = saved;
   EXPECT_TRUE(weak->IsBroken());
   EXPECT_FALSE(strong->IsBroken());
-  EXPECT_NE(strong->GetType(), static_cast<BrickType>(4));
+  EXPECT_NE(strong->GetType(), kBrickStonePower4);
   EXPECT_EQ(match.SoundCount(kSoundBrickBreak), 1);
   ExplodeOnBricks(g, Bricks());  // the broken brick is not hit again
   EXPECT_EQ(match.SoundCount(kSoundBrickBreak), 1);

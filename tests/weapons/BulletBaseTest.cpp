@@ -32,7 +32,7 @@ class BulletBaseTest : public ::testing::Test {
     a = match.AddCharacter(2.0f, 0.0f, &side);
     b = match.AddCharacter(4.0f, 0.0f, &side);
     c = match.AddCharacter(6.0f, 0.0f, &side);
-    brick = match.AddBrick(0, 5, static_cast<BrickType>(4));
+    brick = match.AddBrick(0, 5, kBrickStonePower4);
   }
   std::unique_ptr<CountingBullet> Make(Character* firer, BulletType type = kBulletGrenade) {
     auto bullet = std::make_unique<CountingBullet>(&match, firer, type);
@@ -68,12 +68,12 @@ TEST_F(BulletBaseTest, AFirerTouchingAtTheFirstUpdateIsNotNewlyTouchedButIsAfter
   EXPECT_TRUE(bullet->GetNewContactingCharacters().empty());
   EXPECT_TRUE(bullet->GetNewContactedCharacters().empty());
   EXPECT_EQ(bullet->GetContactingCharacters().count(a), 1u);
-  EXPECT_EQ(match.SoundCount(34), 0);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 0);
   UpdateTouching(bullet.get(), {});
   UpdateTouching(bullet.get(), {a}, true);
   EXPECT_EQ(bullet->GetNewContactingCharacters().count(a), 1u);
   EXPECT_EQ(bullet->GetNewContactedCharacters().count(a), 1u);
-  EXPECT_EQ(match.SoundCount(34), 1);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 1);
   // Another character touching at the first update is new.
   auto other = Make(a);
   UpdateTouching(other.get(), {b});
@@ -83,19 +83,19 @@ TEST_F(BulletBaseTest, AFirerTouchingAtTheFirstUpdateIsNotNewlyTouchedButIsAfter
 TEST_F(BulletBaseTest, ACollideSoundPlaysOnTheFirstUpdateOfARunWithNewContacts) {
   auto bullet = Make(nullptr);
   UpdateTouching(bullet.get(), {a, b});  // two new at once: one sound
-  EXPECT_EQ(match.SoundCount(34), 1);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 1);
   UpdateTouching(bullet.get(), {a, b, c});  // c new in the very next update: none
-  EXPECT_EQ(match.SoundCount(34), 1);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 1);
   UpdateTouching(bullet.get(), {a, b, c});  // nothing new
   UpdateTouching(bullet.get(), {});
   UpdateTouching(bullet.get(), {a});  // new after quiet updates: plays again
-  EXPECT_EQ(match.SoundCount(34), 2);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 2);
   // Bricks have their own latch and sound.
   UpdateTouching(bullet.get(), {a, brick});
   UpdateTouching(bullet.get(), {});
   UpdateTouching(bullet.get(), {brick});
-  EXPECT_EQ(match.SoundCount(25), 2);
-  EXPECT_EQ(match.SoundCount(34), 2);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsBrick), 2);
+  EXPECT_EQ(match.SoundCount(kSoundGrenadeHitsCharacter), 2);
   EXPECT_EQ(bullet->mSteps, 8);
 }
 
@@ -161,7 +161,7 @@ TEST_F(BulletBaseTest, AStableProjectileIsOneWhoseBodySleeps) {
 
 TEST_F(BulletBaseTest, ADestroyedObjectLeavesEveryRecordOfTheProjectile) {
   auto bullet = Make(a);
-  Brick* other = match.AddBrick(1, 5, static_cast<BrickType>(4));
+  Brick* other = match.AddBrick(1, 5, kBrickStonePower4);
   UpdateTouching(bullet.get(), {other, brick, b}, true);
   ASSERT_EQ(bullet->GetNewContactingBricks().size(), 2u);
   match.mGrid.erase({1, 5});

@@ -49,7 +49,7 @@ TEST_F(DrivenTest, GunPassesThroughThreeBodyHitsAndEndsAtTheFourth) {
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(targets[i]->GetLife(), 1.0f - 0.33f) << i;
   EXPECT_FLOAT_EQ(targets[4]->GetLife(), 1.0f);
   EXPECT_FLOAT_EQ(shooter->GetLife(), 1.0f);
-  EXPECT_EQ(m.SoundCount(37), 4);  // one character sound per hit, the hits being updates apart
+  EXPECT_EQ(m.SoundCount(kSoundGunHitsCharacter), 4);  // one character sound per hit, the hits being updates apart
 }
 
 TEST_F(DrivenTest, GunHeadShotEndsTheShot) {
@@ -71,7 +71,7 @@ TEST_F(DrivenTest, GunHeadShotEndsTheShot) {
 TEST_F(DrivenTest, GunHurtsTheCharacterThenStopsAtTheBrick) {
   Character* shooter = Stand(0.0f, &mLocal);
   Character* target = Stand(1.0f, &mEnemy);
-  Brick* wall = m.AddBrick(6, kFloorRow - 1, static_cast<BrickType>(4));
+  Brick* wall = m.AddBrick(6, kFloorRow - 1, kBrickStonePower4);
   Character* beyond = Stand(2.5f, &mEnemy);
   Settle();
   BulletBase* shot = m.Shoot(kBulletGun, shooter, 1.0f, 0.0f, 1.0f);
@@ -79,7 +79,7 @@ TEST_F(DrivenTest, GunHurtsTheCharacterThenStopsAtTheBrick) {
   EXPECT_FLOAT_EQ(target->GetLife(), 0.67f);
   EXPECT_FLOAT_EQ(wall->GetPower(), 0.8f);
   EXPECT_FLOAT_EQ(beyond->GetLife(), 1.0f);
-  EXPECT_EQ(m.SoundCount(28), 1);
+  EXPECT_EQ(m.SoundCount(kSoundGunHitsBrick), 1);
 }
 
 TEST_F(DrivenTest, GunDamagesOnlyTheFirstOfTwoBricksMetTogether) {
@@ -88,8 +88,8 @@ TEST_F(DrivenTest, GunDamagesOnlyTheFirstOfTwoBricksMetTogether) {
   // The shot flies along the seam between two bricks of one column; the lower one is older.
   const float seam = shooter->GetPosition().y - 0.06f;
   const int lowerRow = static_cast<int>(std::lround((seam + 0.16f) / kGridCellSize));
-  Brick* lower = m.AddBrick(5, lowerRow, static_cast<BrickType>(4));
-  Brick* upper = m.AddBrick(5, lowerRow - 1, static_cast<BrickType>(4));
+  Brick* lower = m.AddBrick(5, lowerRow, kBrickStonePower4);
+  Brick* upper = m.AddBrick(5, lowerRow - 1, kBrickStonePower4);
   ASSERT_LT(std::fabs(lowerRow * kGridCellSize - 0.16f - seam), 0.045f);  // the shot covers both
   BulletBase* shot = m.Shoot(kBulletGun, shooter, 1.0f, 0.0f, 1.0f);
   EXPECT_GT(Gone(shot), 0);
@@ -209,7 +209,7 @@ TEST_F(DrivenTest, BananaHurtsEachCharacterOnceAndEndsAtItsFirstBrick) {
   const float y0 = shooter->GetPosition().y - 0.06f;
   target->GetBody()->SetTransform(b2Vec2(1.05f, y0 - 0.5f), 0.0f);
   target->GetBody()->SetAwake(false);
-  Brick* wall = m.AddBrick(5, -2, static_cast<BrickType>(4));
+  Brick* wall = m.AddBrick(5, -2, kBrickStonePower4);
   BulletBanana* banana = Throw(m, shooter, 0.0f, 0.2f);
   EXPECT_GT(Gone(banana, 30), 0);
   EXPECT_FLOAT_EQ(target->GetLife(), 0.5f);
@@ -227,7 +227,7 @@ TEST_F(DrivenTest, HadoukenRollsThroughCharactersUntilABrickStopsIt) {
     targets[i]->SetLife(3.0f);
     ASSERT_TRUE(targets[i]->IsRescue());
   }
-  Brick* wall = m.AddBrick(7, kFloorRow - 1, static_cast<BrickType>(4));
+  Brick* wall = m.AddBrick(7, kFloorRow - 1, kBrickStonePower4);
   Settle();
   BulletBase* ball = m.Shoot(kBulletHadouken, shooter, 0.6f, -0.6f, 0.5f);
   const float startY = ball->GetPosition().y;
@@ -269,8 +269,8 @@ TEST_F(DrivenTest, HadoukenFacingLeftRollsLeftAndShowsEachFrameFor17Updates) {
 TEST_F(DrivenTest, StickSwingsFourUpdatesHoldsSixtyOneAndHitsBricksByColumn) {
   Character* shooter = Stand(0.02f, &mLocal);
   Character* target = Stand(-0.4f, &mEnemy);
-  Brick* near = m.AddBrick(1, kFloorRow - 1, static_cast<BrickType>(4));
-  Brick* far = m.AddBrick(2, kFloorRow - 1, static_cast<BrickType>(4));
+  Brick* near = m.AddBrick(1, kFloorRow - 1, kBrickStonePower4);
+  Brick* far = m.AddBrick(2, kFloorRow - 1, kBrickStonePower4);
   Settle();
   // Facing right: the character on the left is behind the swing.
   const AimInfo aim = ShotMatch::AimOf(shooter);
@@ -303,7 +303,7 @@ TEST_F(DrivenTest, ShoryukenLaunchesItsShooterAndEndsWhenItFalls) {
   Character* shooter = Stand(0.0f, &mLocal);
   Character* target = Stand(0.4f, &mEnemy);
   target->SetLife(3.0f);
-  m.AddBrick(1, kFloorRow - 4, static_cast<BrickType>(4));
+  m.AddBrick(1, kFloorRow - 4, kBrickStonePower4);
   Settle();
   const AimInfo aim = ShotMatch::AimOf(shooter);
   auto* rising = static_cast<BulletShoryuken*>(m.Generate(kBulletShoryuken, aim));

@@ -10,7 +10,7 @@
 #include "engine/JSprite.h"
 #include "weapons/BulletTreasure.h"
 #include "weapons/BulletWeaponBox.h"
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 #include "world/AnimFixture.h"
 #include "world/Player.h"
 
@@ -64,7 +64,7 @@ class InstantTest : public ::testing::Test {
 
 TEST_F(InstantTest, BrickCreatorBuildsInAnEmptyCellAndStrengthensABrick) {
   Character* shooter = Stand(0.0f, &mLocal);
-  Brick* weak = m.AddBrick(-2, kFloorRow - 1, static_cast<BrickType>(0));
+  Brick* weak = m.AddBrick(-2, kFloorRow - 1, kBrickStonePower1);
   weak->ReducePower(0.5f, kHurtStick, weak->GetPosition());
   Settle();
   // Aimed at the cell two columns to the right, one row up.
@@ -166,7 +166,7 @@ TEST_F(InstantTest, SettledCoinGoesToTheLastOfTwoCharactersTouchingIt) {
   EXPECT_FALSE(m.Has(coin));
   EXPECT_EQ(mLocal.GetMoney(), before);
   EXPECT_EQ(mOther.GetMoney(), before + 50);
-  EXPECT_EQ(m.SoundCount(BulletTreasure::kSoundPickUp), 1);
+  EXPECT_EQ(m.SoundCount(kSoundTreasurePickUp), 1);
 }
 
 TEST_F(InstantTest, CoinOfATraineeIsCollectedWithoutMoney) {
@@ -203,7 +203,7 @@ TEST_F(InstantTest, FallingSlidingStoneCrushesACoinForNobody) {
   m.AddBrick(col, kFloorRow - 4, kBrickSliding);
   ASSERT_TRUE(RunUntil([&] { return !m.Has(coin); }, 200));
   EXPECT_EQ(mLocal.GetMoney(), before);
-  EXPECT_EQ(m.SoundCount(BulletTreasure::kSoundPickUp), 1);
+  EXPECT_EQ(m.SoundCount(kSoundTreasurePickUp), 1);
   EXPECT_FLOAT_EQ(bystander->GetLife(), 1.0f);
 }
 
@@ -255,7 +255,7 @@ TEST_F(InstantTest, WeaponBoxIsCarriedByALocalCharacterAndThenFreesItsWeapon) {
   EXPECT_FALSE(box->IsStable());
   EXPECT_EQ(m.Count("Stop"), 1);
   EXPECT_EQ(m.mRenderer.GetAnimType(second), BulletWeaponBox::kAnimTakeBox);
-  EXPECT_EQ(m.SoundCount(BulletWeaponBox::kSoundPickUp), 1);
+  EXPECT_EQ(m.SoundCount(kSoundWeaponBoxPickUp), 1);
   EXPECT_NEAR(box->GetPosition().y, second->GetPosition().y - 0.45f, 1e-4f);
 
   m.Frames(BulletWeaponBox::kCarryTicks - 2);

@@ -29,7 +29,7 @@ class ShotMatch : public WeaponMatch {
     if (brick && !brick->IsBroken())
       brick->AddPower(power);
     else
-      AddBrick(col, row, static_cast<BrickType>(0))->AddPower(power - 1.0f);
+      AddBrick(col, row, kBrickStonePower1)->AddPower(power - 1.0f);
   }
   void MoveCurrentCharacterTo(float x, float y) override {
     Record("MoveCurrentCharacterTo");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WorldMatch.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "weapons/Blast.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletFactory.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TestMatch.h"
-#include "weapons/AimInfo.h"
-#include "weapons/WeaponInfo.h"
+#include "world/AimInfo.h"
+#include "world/WeaponInfo.h"
 
 namespace {
 

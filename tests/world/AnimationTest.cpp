@@ -95,7 +95,7 @@ TEST_F(AnimationTest, StandingTurnsToBreathWithinTheIdleTime) {
     R().StartAnim(c, kAnimStand);
     int ticks = 0;
     while (Anim(c) == kAnimStand && ticks < 200) {
-      R().SetAnimType(R().GetCharacterRenderState(c), kAnimStand, false);
+      R().SetAnimType(R().GetOrCreateCharacterRenderState(c), kAnimStand, false);
       ++ticks;
     }
     EXPECT_GE(ticks, 1);

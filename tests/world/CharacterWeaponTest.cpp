@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "SideMatch.h"
+#include "engine/JConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kStandY = 10 * 0.32f - 0.16f - 0.3f;  // spawn just above a floor on row 10
 
 // The current character of a new side of the type in the match, settled on the floor at x
@@ -215,7 +215,7 @@ TEST_F(CharacterWeaponTest, TakingAWeaponPlaysItsAnimationAndSoundOnce) {
   const int grenadeSound = gWeaponInfo[kWeaponGrenade].switchWeaponSound;
   a->SetWeaponType(kWeaponGrenade, false);
   EXPECT_EQ(mMatch.SoundCount(grenadeSound), 1);
-  EXPECT_EQ(mMatch.mRenderer.GetAnimType(a), 77);  // TAKE_GRENADE
+  EXPECT_EQ(mMatch.mRenderer.GetAnimType(a), kAnimTakeFirst);  // TAKE_GRENADE
   EXPECT_EQ(a->mShotsLeft, 1);
   a->SetWeaponType(kWeaponGrenade, true);  // the same character and weapon again
   EXPECT_EQ(mMatch.SoundCount(grenadeSound), 1);
@@ -432,8 +432,8 @@ TEST_F(CharacterWeaponTest, FireConditionsOfTheBrickCreatorExchangeAndBloodSucke
     Brick::PositionToColRow(p.x + c->GetTargetX(), p.y + c->GetTargetY(), col, row);
     ASSERT_LT(row, 10);
     if (k.setup == kRepairable) match.mBool["CouldRepairBrick"] = true;
-    if (k.setup == kBrickAtTarget) match.AddBrick(col, row, static_cast<BrickType>(0));
-    if (k.setup == kBrickAboveTarget) match.AddBrick(col, row - 1, static_cast<BrickType>(0));
+    if (k.setup == kBrickAtTarget) match.AddBrick(col, row, kBrickStonePower1);
+    if (k.setup == kBrickAboveTarget) match.AddBrick(col, row - 1, kBrickStonePower1);
     const size_t sounds = match.mSounds.size();
     c->Fire();
     EXPECT_EQ(c->GetFireDelay() > 0, k.fires) << k.weapon << " " << k.setup;

@@ -225,7 +225,7 @@ TEST_F(PlayerTest, VictoryRoarStartsNowOrWhenTheAnimationsHaveFinished) {
   ASSERT_FALSE(mMatch.mRenderer.AllAnimIsFinished());
   side->ShowVictory();
   EXPECT_EQ(mMatch.mRenderer.GetAnimType(a), kAnimWalk);
-  EXPECT_TRUE(mMatch.mRenderer.GetCharacterRenderState(b)->pendingVictory);
+  EXPECT_TRUE(mMatch.mRenderer.GetOrCreateCharacterRenderState(b)->pendingVictory);
   a->Stop();
   mMatch.Frame();
   EXPECT_EQ(mMatch.mRenderer.GetAnimType(b), kAnimVictoryRoar);

@@ -62,7 +62,7 @@ TEST(PlaygroundWriter, PrintsTheExactTextWithLinesAndSingleCheckpoints) {
   playground.backgrnd = 2;
   playground.music = -1;
   // Out of order on purpose: the writer sorts by row, then column.
-  for (int col : {4, 2, 0, 1}) playground.bricks.push_back({col, 5, static_cast<BrickType>(0), 0});
+  for (int col : {4, 2, 0, 1}) playground.bricks.push_back({col, 5, kBrickStonePower1, 0});
   playground.bricks.push_back({5, 5, kBrickCheckpoint, 1});
   for (int side = 0; side < 2; ++side) {
     playground.players.emplace_back(new PlayerInfo());

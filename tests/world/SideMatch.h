@@ -8,7 +8,7 @@
 
 #include "AnimFixture.h"
 #include "WorldMatch.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
 #include "world/Player.h"
 
 class SideMatch : public WorldMatch {

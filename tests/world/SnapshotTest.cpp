@@ -165,7 +165,7 @@ TEST_F(SnapshotTest, MovementOnlyRecordLeavesTheTurnAlone) {
   mMatch.Frames(40);
   to->SetWeaponType(kWeaponStick, false);
   to->mTurnTicksLeft = 77;
-  const int frame = mMatch.mRenderer.GetCharacterRenderState(to)->frame;
+  const int frame = mMatch.mRenderer.GetOrCreateCharacterRenderState(to)->frame;
   CharacterSyncInfo record = SentFrom(from);
   record.mPositionOnly = 1;
   record.mActived = 0;
@@ -175,7 +175,7 @@ TEST_F(SnapshotTest, MovementOnlyRecordLeavesTheTurnAlone) {
   EXPECT_EQ(to->mTurnTicksLeft, 77);
   EXPECT_FALSE(to->IsUsingButtonPower());
   EXPECT_TRUE(to->IsActived());
-  EXPECT_EQ(mMatch.mRenderer.GetCharacterRenderState(to)->frame, frame);
+  EXPECT_EQ(mMatch.mRenderer.GetOrCreateCharacterRenderState(to)->frame, frame);
   EXPECT_EQ(to->GetBody()->GetPosition(), b2Vec2(record.mPositionX, record.mPositionY));
   EXPECT_FLOAT_EQ(to->GetLife(), record.mLife);
   EXPECT_EQ(to->IsFacingLeft(), record.mFacingLeft == 1);

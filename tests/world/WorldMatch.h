@@ -61,7 +61,7 @@ class WorldMatch : public TestMatch {
     return brick;
   }
   // A horizontal run of bricks from (col, row).
-  void AddFloor(int col, int row, int count, BrickType type = static_cast<BrickType>(4)) {
+  void AddFloor(int col, int row, int count, BrickType type = kBrickStonePower4) {
     for (int i = 0; i < count; ++i) AddBrick(col + i, row, type);
   }
 

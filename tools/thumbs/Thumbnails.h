@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "PlaygroundScene.h"
+#include "match/PlaygroundScene.h"
 
 namespace thumbs {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Art.h"
-#include "PlaygroundScene.h"
+#include "SceneDrawing.h"
 #include "Thumbnails.h"
 #include "app/FileManager.h"
 #include "app/Random.h"
@@ -117,7 +117,7 @@ gen::Image Draw(scene::PlaygroundScene& s, const scene::Rect& view, int w, int h
   const float zoom = cw * unit / view.Width();
   const float panX = view.left - (cx0 - W / 2.0f) * unit / zoom;
   const float panY = view.top - (cy0 - H / 2.0f) * unit / zoom;
-  s.Render(renderer, zoom, panX, panY);
+  scene::Render(s, renderer, zoom, panX, panY);
 
   std::vector<uint8_t> pixels(static_cast<size_t>(cw) * ch * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     JRenderer::GetInstance();
-    scene::PlaygroundScene::LoadPictures();
+    scene::LoadPictures();
     if (shot) {
       const int w = std::atoi(argv[6]), h = std::atoi(argv[7]);
       const float minScale = argc == 9 ? static_cast<float>(std::atof(argv[8])) : 0.0f;

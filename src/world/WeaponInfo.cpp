@@ -1,26 +1,42 @@
-#include "weapons/WeaponInfo.h"
+#include "world/WeaponInfo.h"
 
 #include "app/IGameStateCallback.h"
 #include "app/Parameter.h"
-#include "weapons/AimInfo.h"
+#include "world/AimInfo.h"
+#include "world/GameSound.h"
 
 // clang-format off
 WeaponInfo gWeaponInfo[kWeaponCount] = {
-  // bullet               aim               per turn  power      default aim   delay escape sounds  cost
-  {kBulletCannon,       kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 4, 15, -1},
-  {kBulletGrenade,      kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 2, 13, -1},
-  {kBulletStick,        kAimNone,         100, 0.0f, 0.0f, 0.0f,  0.0f, -1, 5, 3, 14, -1},
-  {kBulletGun,          kAimTrajectory,   1,   1.0f, 1.0f, 0.6f, -0.6f, -1, 0, 5, 16, -1},
-  {kBulletBrickCreator, kAimTargetPoint,  3,   0.0f, 0.8f, 0.6f,  0.0f, -1, 5, 6, 17, -1},
-  {kBulletPricklyBall,  kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 2, 13, -1},
-  {kBulletNail,         kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 5, 2, 13, -1},
-  {kBulletHadouken,     kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 9, 21, 100},
-  {kBulletBanana,       kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 2, 13, -1},
-  {kBulletWormEgg,      kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 2, 13, -1},
-  {kBulletShoryuken,    kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 10, 22, 100},
-  {kBulletBloodSucker,  kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 11, 23, 150},
-  {kBulletExchange,     kAimExchange,     1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 2, 20, 100},
-  {kBulletFood,         kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0, 12, 24, 100},
+  // bullet             aim               per  power      default aim   delay escape
+  //  switch sound              fire sound              cost
+  {kBulletCannon,       kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchCannon,        kSoundFireCannon,       -1},
+  {kBulletGrenade,      kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGrenade,       kSoundFireGrenade,      -1},
+  {kBulletStick,        kAimNone,         100, 0.0f, 0.0f, 0.0f, 0.0f,  -1, 5,
+   kSoundSwitchStick,         kSoundFireStick,        -1},
+  {kBulletGun,          kAimTrajectory,   1,   1.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGun,           kSoundFireGun,          -1},
+  {kBulletBrickCreator, kAimTargetPoint,  3,   0.0f, 0.8f, 0.6f, 0.0f,  -1, 5,
+   kSoundSwitchBrickCreator,  kSoundFireBrickCreator, -1},
+  {kBulletPricklyBall,  kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGrenade,       kSoundFireGrenade,      -1},
+  {kBulletNail,         kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 5,
+   kSoundSwitchGrenade,       kSoundFireGrenade,      -1},
+  {kBulletHadouken,     kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchHadouken,      kSoundFireHadouken,     100},
+  {kBulletBanana,       kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGrenade,       kSoundFireGrenade,      -1},
+  {kBulletWormEgg,      kAimTrajectory,   1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGrenade,       kSoundFireGrenade,      -1},
+  {kBulletShoryuken,    kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchShoryuken,     kSoundFireShoryuken,    100},
+  {kBulletBloodSucker,  kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchBloodSucker,   kSoundFireBloodSucker,  150},
+  {kBulletExchange,     kAimExchange,     1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchGrenade,       kSoundFireExchange,     100},
+  {kBulletFood,         kAimNone,         1,   0.0f, 1.0f, 0.6f, -0.6f, -1, 0,
+   kSoundSwitchFood,          kSoundFireFood,         100},
 };
 // clang-format on
 

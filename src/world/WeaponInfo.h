@@ -2,7 +2,7 @@
 // The weapon table, the weapon objects and the manager that shares them between characters.
 #include <cstdint>
 
-#include "weapons/BulletInfo.h"
+#include "world/BulletType.h"
 
 class IGameStateCallback;
 struct AimInfo;

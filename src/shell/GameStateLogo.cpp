@@ -1,9 +1,9 @@
-#include "app/GameStateLogo.h"
+#include "shell/GameStateLogo.h"
 
 #include <GLES/gl.h>
 
-#include "app/GameApp.h"
 #include "engine/JRenderer.h"
+#include "shell/GameApp.h"
 
 bool GameStateLogo::Create() {
   mTexture = JRenderer::GetInstance()->LoadTexture("Logo_01.png", "res");

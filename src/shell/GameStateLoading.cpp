@@ -1,11 +1,12 @@
-#include "app/GameStateLoading.h"
+#include "shell/GameStateLoading.h"
 
 #include <GLES/gl.h>
 
-#include "app/GameApp.h"
 #include "app/GameResourceManager.h"
 #include "app/Random.h"
 #include "engine/JRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/LoadingSteps.h"
 
 void GameStateLoading::Load(int slot, const char* file) {
   mTextures[slot] = JRenderer::GetInstance()->LoadTexture(file, "res");
@@ -27,7 +28,7 @@ bool GameStateLoading::Create() {
   Load(kBar, "loading_01.png");
   GameResourceManager* resources = GameResourceManager::Instance();
   resources->ClearTempQuads(GameResourceManager::kMaxTempQuads);
-  resources->ResetLoading();
+  LoadingSteps::Instance()->ResetLoading();
   return true;
 }
 
@@ -41,7 +42,7 @@ void GameStateLoading::Destroy() {
 }
 
 void GameStateLoading::Update(float) {
-  if (GameResourceManager::Instance()->Loading() && mApp) mApp->ChangeState(GameApp::kGameStateMenuMain);
+  if (LoadingSteps::Instance()->Loading() && mApp) mApp->ChangeState(GameApp::kGameStateMenuMain);
 }
 
 void GameStateLoading::Render() {
@@ -53,7 +54,7 @@ void GameStateLoading::Render() {
 
   JQuad* bar = mQuads[kBar];
   if (bar) {
-    const float filled = static_cast<float>(GameResourceManager::Instance()->LoadingStep()) * 0.125f * bar->mWidth;
+    const float filled = static_cast<float>(LoadingSteps::Instance()->LoadingStep()) * 0.125f * bar->mWidth;
     // The whole bar faintly, then the part done at full strength.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1.0f, 1.0f, 1.0f, 0.3f);

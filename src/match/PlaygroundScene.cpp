@@ -1,6 +1,4 @@
-#include "PlaygroundScene.h"
-
-#include <GLES/gl.h>
+#include "match/PlaygroundScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +7,7 @@
 #include <utility>
 
 #include "app/Random.h"
-#include "engine/JRenderer.h"
-#include "engine/JResourceManager.h"
-#include "world/BackgrndRenderer.h"
 #include "world/Physics.h"
-#include "world/PlaygroundManager.h"
 
 namespace scene {
 
@@ -23,15 +17,17 @@ constexpr float kCellPixels = 32.0f;
 constexpr float kHalfCell = 16.0f;
 constexpr float kBorderMargin = 16.0f;  // m of world around the border
 constexpr float kStep = 0.02f;          // s, one frame and one physics step
-constexpr float kBoxAboveTable = 30.0f;  // pixels: a weapon box rests on its table
 constexpr int kLastRow = 20;
 constexpr float kTallBrickGrowth = 31.0f;  // pixels above the cell of a 32 x 63 stone
 constexpr float kLifeBarAbove = 45.0f;     // pixels from a character's centre to its bar top
 
 bool IsWeaponBox(int type) { return type >= kBrickWeaponBoxFirst && type <= kBrickWeaponBoxLast; }
-bool IsTall(int type) { return type >= 6 && type <= 17; }
+bool IsTall(int type) { return type >= kBrickTallStoneFirst && type <= kBrickTallStoneLast; }
 // The bricks whose Update runs every frame.
-bool NeedsUpdate(int type) { return type == 0 || type == 1 || type == 2 || type == 4 || (type >= 6 && type <= 18); }
+bool NeedsUpdate(int type) {
+  return type == kBrickStonePower1 || type == kBrickStonePower2 || type == kBrickStonePower3 ||
+         type == kBrickStonePower4 || IsTall(type) || type == kBrickSliding;
+}
 
 // Characters with the facing the match gives them when it places them.
 template <class Base>
@@ -358,61 +354,10 @@ Rect PlaygroundScene::ContentBox(float fromX, float toX) {
   return box;
 }
 
-void PlaygroundScene::LoadPictures() {
-  JResourceManager::GetInstance()->LoadResource("ImgGameLev1.xml", "res");
-  PlaygroundManager::Instance()->InitBrickDefines();
-  CharacterRenderer::InitCharacterAnimQuads();
-  EffectRenderer::InitEffectAnim();
-  // The large steel pictures are cut once; cut them again now that the atlas is there.
-  Brick::mLargeDummyBrickLoaded = false;
-  Brick::LoadLargeDummyBricks();
-}
-
-void PlaygroundScene::Render(JRenderer* renderer, float zoom, float panX, float panY) {
+void PlaygroundScene::SetZoom(float zoom) {
   mZoom = zoom;
-  // Aim lines, signs and life bars are drawn larger when the view is zoomed out, but never
-  // larger than at the camera's widest zoom.
   const float z = std::max(zoom, 0.41f);
   mTargetLineZoom = ((z - 1.0f) * 0.5f + 1.0f) / z;
-
-  // The background over the whole logical screen, opaque.
-  if (!mBackground) mBackground = std::make_unique<BackgrndRenderer>(this, mBackgroundType);
-  renderer->Zoom(1.0f);
-  if (mBackground->GetQuad()) {
-    renderer->Flush();
-    glDisable(GL_BLEND);
-    mBackground->Render(renderer);
-    renderer->Flush();
-    glEnable(GL_BLEND);
-  } else {
-    glColor4f(119 / 255.0f, 205 / 255.0f, 237 / 255.0f, 1.0f);
-    renderer->FillRect(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  }
-
-  // The world, zoomed, with the pan point at the screen centre.
-  renderer->Zoom(zoom);
-  const float dx = JRenderer::mScreenWidth / 2.0f - panX, dy = JRenderer::mScreenHeight / 2.0f - panY;
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(dx, -dy, 0.0f);
-  Brick::mMapOffsetX = dx;
-  Brick::mMapOffsetY = -dy;
-  for (const auto& brick : mBricks) brick->Render(renderer);
-  for (const auto& brick : mDummyBricks) brick->Render(renderer);
-  for (auto& side : mSides)
-    for (Character* character : side->characters) character->Render(renderer);
-  JQuad* table = JResourceManager::GetInstance()->GetQuad("DES_treasureTable_v01.png");
-  if (table) table->MakeCenterAsHotSpot();
-  for (const WeaponBox& box : mWeaponBoxes) {
-    if (box.table) renderer->RenderQuad(table, box.x, box.y);
-    JQuad* look = gBrickDefines[box.type].quads[0];
-    if (look) look->MakeCenterAsHotSpot();
-    renderer->RenderQuad(look, box.x, box.table ? box.y - kBoxAboveTable : box.y);
-  }
-  mEffects.Render(renderer);
-  renderer->Flush();
-  glLoadIdentity();
 }
 
 }  // namespace scene

@@ -1,7 +1,5 @@
-#include "app/GameApp.h"
+#include "shell/GameApp.h"
 
-#include "app/GameStateLoading.h"
-#include "app/GameStateLogo.h"
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleSystem.h"
@@ -9,6 +7,8 @@
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
 #include "menus/GameStateMenuMain.h"
+#include "shell/GameStateLoading.h"
+#include "shell/GameStateLogo.h"
 #include "ui/ViewBase.h"
 
 namespace {

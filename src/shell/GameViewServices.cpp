@@ -1,4 +1,4 @@
-#include "app/GameViewServices.h"
+#include "shell/GameViewServices.h"
 
 #include "app/FileManager.h"
 #include "app/GameResourceManager.h"
@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "engine/JRandom.h"
 #include "engine/hgeFont.h"
+#include "shell/LoadingSteps.h"
 #include "world/GameSound.h"
 
 JQuad* GameViewServices::GetQuad(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
@@ -50,9 +51,8 @@ bool GameViewServices::IsMusicOn() { return SoundManager::Instance()->MusicOn();
 void GameViewServices::SetMusicOn(bool on) { SoundManager::Instance()->SetMusicOn(on); }
 
 void GameViewServices::ReleaseGameResources() {
-  GameResourceManager* resources = GameResourceManager::Instance();
-  resources->ClearTempQuads(32);
-  resources->Destroy();
+  GameResourceManager::Instance()->ClearTempQuads(32);
+  LoadingSteps::Instance()->Destroy();
 }
 
 void PrepareGameStart() {
