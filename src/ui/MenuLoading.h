@@ -18,6 +18,8 @@ class MenuLoading : public ViewBase {
   void Destroy() override;
   void Update(float dt) override;
   void Render() override;
+  // It has no buttons, whatever the dialog layout it shares was last left showing.
+  ViewItem* GetClickingButton(float, float) override { return nullptr; }
 
   // The help page shown as the tip (chosen in the first update).
   int GetTipPage() const { return mTipPage; }

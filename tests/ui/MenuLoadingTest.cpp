@@ -140,6 +140,18 @@ TEST_F(MenuLoadingTest, ARetryShowsNoTipAndTheNextLoadingShowsTipsAgain) {
   next.Destroy();
 }
 
+TEST_F(MenuLoadingTest, ATouchOnItSendsNothingWhateverTheLastDialogShowed) {
+  // The pause dialog leaves its buttons shown in the dialog layout the loading dialog shares.
+  for (int i = 3; i <= 11; ++i) gMenus[kViewDialog].items[i].visible = 1;
+  MenuLoading loading(&controller, "Loading...");
+  loading.Create();
+  loading.MouseDown(206, 100);  // where RESUME was
+  loading.MouseUp(206, 100);
+  EXPECT_TRUE(controller.clicked.empty());
+  EXPECT_TRUE(services.sounds.empty());
+  loading.Destroy();
+}
+
 TEST_F(MenuLoadingTest, TheWalkerWalksMirroredAtHalfSizeWithoutMovingTheMatchsCharacters) {
   JSprite* walk = services.GetSprite("P1_WALK");
   walk->SetCurrentFrameIndex(1);
