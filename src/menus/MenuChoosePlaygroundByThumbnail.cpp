@@ -72,6 +72,7 @@ bool MenuChoosePlaygroundByThumbnail::Create() {
   Profile::Instance()->GetProperty(PageKey(mGameType), page, 0);
   mPage = page >= 0 && page < GetPageCount() ? page : 0;
   AutoSelect();
+  ShowPageButtons();
   StartPreload();
   return true;
 }
@@ -106,7 +107,10 @@ void MenuChoosePlaygroundByThumbnail::ShowTitle() {
   EnableMenuItem(mThreePerPage ? kInnerRight : kOuterRight, false);
 }
 
-void MenuChoosePlaygroundByThumbnail::Destroy() { ViewBase::Destroy(); }
+void MenuChoosePlaygroundByThumbnail::ShowPageButtons() {
+  EnableMenuItem(mLeftButton, mPage > 0);
+  EnableMenuItem(mRightButton, (mPage + 1) * mPerPage < mCount);
+}
 
 int MenuChoosePlaygroundByThumbnail::GetPageCount() const { return (mCount + mPerPage - 1) / mPerPage; }
 
@@ -197,8 +201,7 @@ void MenuChoosePlaygroundByThumbnail::Update(float dt) {
   // or left too little room for them.
   if (services->TempQuadGeneration() != mThumbnailGeneration) StartPreload();
   if (mPreloadCountdown > 0 && --mPreloadCountdown == 0 && mCount > 0) LoadThumbnails();
-  EnableMenuItem(mLeftButton, mPage > 0);
-  EnableMenuItem(mRightButton, (mPage + 1) * mPerPage < mCount);
+  ShowPageButtons();
   ViewBase::Update(dt);
   if ((mGameType == kGameWifiServer || mGameType == kGameWifiClient) && mController) mController->PopView(1);
 }

@@ -14,7 +14,6 @@ class MenuChoosePlaygroundByThumbnail : public ViewBase {
   MenuChoosePlaygroundByThumbnail(ViewType viewType, IViewController* controller);
 
   bool Create() override;
-  void Destroy() override;
   void Update(float dt) override;
   void Render() override;
   void MouseDown(float x, float y) override;
@@ -48,6 +47,8 @@ class MenuChoosePlaygroundByThumbnail : public ViewBase {
   void ShowTitle();
   void UpdateUnlocked();
   void AutoSelect();
+  // Each page button shows only where there is a page to turn to.
+  void ShowPageButtons();
   void SavePage();
   void ChooseNone();
   void StartPreload();
