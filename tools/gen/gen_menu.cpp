@@ -1,6 +1,7 @@
 // The screen layouts' pictures ("ImgMenu.xml"): backgrounds, button bodies, their label
 // pictures, the top bar and its titles, words and panels. Every one is drawn at a top-left
 // position, so every hot spot is (0, 0).
+#include <algorithm>
 #include <cmath>
 
 #include "MenuArt.h"
@@ -17,8 +18,8 @@ const Rgb kWoodDark = Hex(0x6B3A12);
 Image SplashBackground() {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
-  Meadow(cr, 480, 320, 240, 11);
-  Sun(cr, 300, 70, 18);
+  // The sun sits low over the hills, clear of the title above and the button board to the right.
+  Meadow(cr, 480, 320, 240, 11, [](cairo_t* k) { Sun(k, 292, 150, 16); });
   BrickPile(cr, 16, 300, 4, 3, 26, 3);
   SteelBrick(cr, 150, 274, 26, 26);
   BrickPile(cr, 200, 302, 3, 2, 26, 5);
@@ -103,22 +104,53 @@ Image ArrowButton(int w, int h, Rgb fill, double angle) {
   return c.ToImage();
 }
 
-// One course of the training screen; all five stand in a row.
+// The weapon cards of the training screen, all five courses in a row. Every card's name is
+// written at one size, the largest at which each line of every name fits the card; a long name
+// takes two lines.
 constexpr int kTrainingIconW = 84, kTrainingIconH = 100;
 
-Image TrainingIcon(Weapon w, const char* name, Rgb tile) {
+struct TrainingCard {
+  const char* picture;
+  Weapon weapon;
+  std::vector<std::string> lines;
+  Rgb tile;
+};
+
+const std::vector<TrainingCard>& TrainingCards() {
+  static const std::vector<TrainingCard> cards = {
+      {"trainingIcon_grenade.png", Weapon::kGrenade, {"GRENADE"}, pal::kButtonGo},
+      {"trainingIcon_cannon.png", Weapon::kCannon, {"EGG", "LAUNCHER"}, pal::kButtonPrimary},
+      {"trainingIcon_gun.png", Weapon::kGun, {"HANDGUN"}, pal::kButtonSecondary},
+      {"trainingIcon_ball.png", Weapon::kBall, {"PRICKLY", "BALL"}, pal::kButtonBack},
+      {"trainingIcon_banana.png", Weapon::kBanana, {"BANANERANG"}, pal::kButtonSecondary},
+  };
+  return cards;
+}
+
+constexpr double kCardLabelSize = 13, kCardLabelWidth = kTrainingIconW - 10;
+
+double TrainingCardLabelSize() {
+  double size = kCardLabelSize;
+  for (const TrainingCard& card : TrainingCards())
+    for (const std::string& line : card.lines) size = std::min(size, FitSize(line, kCardLabelSize, kCardLabelWidth));
+  return size;
+}
+
+Image TrainingIcon(const TrainingCard& card) {
   Canvas c(kTrainingIconW, kTrainingIconH);
   cairo_t* cr = c.cr();
-  const double cx = (kTrainingIconW - 4) / 2.0, cy = 40;
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, kTrainingIconW - 4, kTrainingIconH - 4, 13); }, tile);
+  const double cx = (kTrainingIconW - 2) / 2.0, cy = 37;
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, kTrainingIconW - 4, kTrainingIconH - 4, 13); }, card.tile);
   // A bright disc behind the weapon.
   cairo_save(cr);
-  Ellipse(cr, cx, cy, 27, 27);
+  Ellipse(cr, cx, cy, 26, 26);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
   cairo_restore(cr);
-  DrawWeapon(cr, w, cx, cy, 42);
-  Label(cr, name, cx, kTrainingIconH - 18, FitSize(name, 12, kTrainingIconW - 12), Dark(tile));
+  DrawWeapon(cr, card.weapon, cx, cy, 40);
+  const double size = TrainingCardLabelSize(), pitch = size + 1;
+  const double top = kTrainingIconH - 20 - pitch * (card.lines.size() - 1) / 2.0;
+  for (size_t i = 0; i < card.lines.size(); ++i) Label(cr, card.lines[i], cx, top + pitch * i, size, Dark(card.tile));
   return c.ToImage();
 }
 
@@ -428,11 +460,7 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("button_down.png", ArrowButton(40, 40, pal::kButtonSecondary, kPi / 2));
   p.Add("brakmolen_menu_scroll_up_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, -kPi / 2));
   p.Add("brakmolen_menu_scroll_down_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, kPi / 2));
-  p.Add("trainingIcon_grenade.png", TrainingIcon(Weapon::kGrenade, "GRENADE", pal::kButtonGo));
-  p.Add("trainingIcon_cannon.png", TrainingIcon(Weapon::kCannon, "EGG LAUNCHER", pal::kButtonPrimary));
-  p.Add("trainingIcon_gun.png", TrainingIcon(Weapon::kGun, "HANDGUN", pal::kButtonSecondary));
-  p.Add("trainingIcon_ball.png", TrainingIcon(Weapon::kBall, "PRICKLY BALL", pal::kButtonBack));
-  p.Add("trainingIcon_banana.png", TrainingIcon(Weapon::kBanana, "BANANERANG", pal::kButtonSecondary));
+  for (const TrainingCard& card : TrainingCards()) p.Add(card.picture, TrainingIcon(card));
   p.Add("settings_power_01.png", PowerToggle(false));
   p.Add("settings_power_02.png", PowerToggle(true));
   p.Add("settings_sound_01.png", SettingSwitch("SOUND", "EFFECTS", false));
