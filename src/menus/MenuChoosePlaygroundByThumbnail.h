@@ -21,6 +21,8 @@ class MenuChoosePlaygroundByThumbnail : public ViewBase {
   void MouseMove(float x, float y) override;
   HandleResultType HandleButtonClick(ButtonCommand command) override;
   ViewItem* GetClickingButton(float x, float y) override;
+  // While it waits to load its thumbnails.
+  bool IsAnimating() const override { return mPreloadCountdown > 0; }
 
   // After a match: the unlocked levels again, and the page of the level played (or the next
   // one it went on to), selected when it is open.

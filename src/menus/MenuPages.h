@@ -48,6 +48,8 @@ class MenuMoreGames : public ViewBase {
   void Render() override;
   void MouseMove(float x, float y) override;
   HandleResultType HandleButtonClick(ButtonCommand command) override;
+  // While it waits to show the game it turned to.
+  bool IsAnimating() const override { return mCountdown > 0; }
 
   enum Game { kGumbletwirl = 0, kPellamor = 1 };
   int GetGameShown() const { return mGame; }

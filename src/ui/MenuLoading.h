@@ -18,6 +18,8 @@ class MenuLoading : public ViewBase {
   void Destroy() override;
   void Update(float dt) override;
   void Render() override;
+  // Its character walks, and the menu state counts its frames.
+  bool IsAnimating() const override { return true; }
   // It has no buttons, whatever the dialog layout it shares was last left showing.
   ViewItem* GetClickingButton(float, float) override { return nullptr; }
 
