@@ -154,7 +154,7 @@ TEST_F(QuietMenus, ClicksViewsAndDialogsMakeTheFramesTheyNeed) {
        {kViewMainMenu, kViewOptions, kViewDialog}},
       {"the dialog dismissed", [&] { menu.DismissDialog(); }, 1, {kViewMainMenu, kViewOptions}},
       // The screens that wait two frames before showing their pictures.
-      {"the more-games page dims for two frames", [&] { menu.AddView(kViewMoreGames); }, 3,
+      {"the more-games page shows its game in its second frame", [&] { menu.AddView(kViewMoreGames); }, 2,
        {kViewMainMenu, kViewOptions, kViewMoreGames}},
       {"and goes", [&] { menu.PopView(1); }, 1, {kViewMainMenu, kViewOptions}},
       {"a chooser loads its thumbnails in its second frame", [&] { menu.AddView(kViewChoosePlayground); }, 2,
