@@ -18,6 +18,7 @@
 namespace {
 
 using menutest::FakeSavedMatch;
+using menutest::Types;
 using uitest::LayoutGuard;
 using uitest::RecordingServices;
 
@@ -30,12 +31,6 @@ class TestMenu : public GameStateMenuMain {
  protected:
   void ListPlaygrounds(int, std::vector<std::string>& names) override { names = playgrounds; }
 };
-
-std::vector<ViewType> Types(const GameStateMenuMain& menu) {
-  std::vector<ViewType> types;
-  for (ViewBase* view : menu.GetViews()) types.push_back(view->GetViewType());
-  return types;
-}
 
 class MenuStateTest : public ::testing::Test {
  protected:
