@@ -4,6 +4,7 @@
 
 #include "app/FileManager.h"
 #include "app/Profile.h"
+#include "editor/EditorView.h"
 #include "engine/JTypes.h"
 #include "menus/SavedMatchStore.h"
 #include "ui/DialogBase.h"
@@ -256,6 +257,9 @@ void GameStateMenuMain::AddView(ViewType viewType) {
   }
   ViewBase* view = nullptr;
   switch (viewType) {
+    case kViewEditor:
+      view = CreateEditorView(this);
+      break;
     case kViewChoosePlayground:
     case kViewServer:
     case kViewEditorFileList:
