@@ -1,5 +1,5 @@
 #include "editor/EditorView.h"
 
-#include "ui/ViewBase.h"
+#include "editor/Editor.h"
 
-ViewBase* CreateEditorView(IViewController* menuController) { return new ViewBase(kViewEditor, menuController); }
+ViewBase* CreateEditorView(IViewController* menuController) { return new Editor(kViewEditor, menuController); }
