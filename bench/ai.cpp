@@ -1,26 +1,48 @@
-// The computer opponent's shot evaluation: the time of one turn's evaluation against the number
-// of bricks and opponents, with and without the brick cell index. A turn is what the planner
-// does at the start of a computer turn: the lookups are built, every weapon is tested against
-// every opponent, and when nothing reaches the character walks somewhere on its floor and
-// everything is tested again.
+// The computer opponent's cost at the start of its turn, which must stay inside one frame
+// (14.3 ms at the frame cap) so that the match never stutters when the computer's turn begins.
 //
-// The playgrounds: a flat ground, a few cells deep, holding most of the bricks; the rest stand
-// on it as pillars of 1 to 6 cells that cut the floor and block shots. The planned side's
-// character and the opponents stand on the ground between the pillars, within 30 cells of each
-// other (the cannon's reach; more when boxes must fit). In the "boxed" layout every opponent also sits in a closed box of
-// bricks, so that nothing reaches: every trajectory is followed to its end, in both passes,
-// which is the evaluation's worst case.
+// BM_PlanTurn: the whole turn planner (snapshot copy, lookups, both passes of the evaluation, the
+// queued commands) per computer turn, with the slowest turn seen (in processor time), on the built-in playgrounds the
+// computer plays (every one-player and arcade playground, and the largest built-in playground
+// of all), settled in the battle world as a match sets them up; and on playgrounds full of
+// bricks: the editor's whole grid with its lower half bricks, and the worst cases below.
+//
+// BM_EvaluateTurn: the shot evaluation alone, against the number of bricks and opponents, with
+// and without the brick cell index. A turn is what the planner does at the start of a computer
+// turn: the lookups are built, every weapon is tested against every opponent, and when nothing
+// reaches the character walks somewhere on its floor and everything is tested again.
+//
+// The generated playgrounds: a flat ground, a few cells deep, holding most of the bricks; the
+// rest stand on it as pillars of 1 to 6 cells that cut the floor and block shots. The planned
+// side's character and the opponents stand on the ground between the pillars, within 30 cells
+// of each other (the cannon's reach; more when boxes must fit). In the "boxed" layout every
+// opponent also sits in a closed box of bricks, so that nothing reaches: every trajectory is
+// followed to its end, in both passes, which is the evaluation's worst case.
+//
+//   bench_ai [benchmark flags]     (run folder: $BRAK_RUN_DIR or the build's own)
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "PlannerMatch.h"
+#include "Thumbnails.h"
+#include "ai/ActionGeneratorAI.h"
 #include "ai/ParameterAI.h"
 #include "ai/ShotEvaluator.h"
+#include "app/FileManager.h"
 #include "app/Parameter.h"
 #include "app/Random.h"
+#include "match/PlaygroundScene.h"
 #include "world/PlaygroundInfo.h"
+#include "world/PlaygroundManager.h"
 
 namespace {
 
@@ -133,4 +155,168 @@ BENCHMARK(BM_EvaluateTurn)
     ->ArgNames({"bricks", "opponents", "boxed", "indexed"})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// One playground's snapshot as the match collects it for the planner.
+struct PlanCase {
+  std::string name;
+  std::unique_ptr<PlaygroundInfo> snapshot;
+};
+std::vector<PlanCase> gPlanCases;
+
+// The snapshot of a playground settled in the battle world: the live bricks (interior steel is
+// merged into pictures and not among them) and every character's centre, life, aim and
+// activation, as the match's CollectPlaygroundInfo gives them.
+std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground, scene::Kind kind) {
+  Random::Instance()->Seed(20261219u);
+  scene::PlaygroundScene world(playground, kind);
+  world.Ticks(200);
+  auto snapshot = std::make_unique<PlaygroundInfo>();
+  for (const auto& brick : world.Bricks()) {
+    BrickInfo info;
+    info.col = brick->col();
+    info.row = brick->row();
+    info.type = brick->GetType();
+    snapshot->bricks.push_back(info);
+  }
+  for (int side = 0; side < world.SideCount(); ++side) {
+    auto player = std::make_unique<PlayerInfo>();
+    for (Character* c : world.GetSide(side).characters) {
+      CharacterInfo info;
+      const b2Vec2 p = c->GetPosition();
+      info.x = p.x;
+      info.y = p.y;
+      info.life = c->GetLife();
+      info.targetX = c->GetTargetX();
+      info.targetY = c->GetTargetY();
+      info.actived = c->IsActived();
+      player->characters.push_back(info);
+    }
+    snapshot->players.push_back(std::move(player));
+  }
+  return snapshot;
+}
+
+// The playgrounds of a folder that the computer plays (one player against it, the arcade), and
+// the largest built-in playground (by bricks) so far.
+void AddBuiltIn(const char* folder, scene::Kind kind, PlanCase& largest, size_t& largestBricks) {
+  std::vector<std::string> files;
+  FileManager::GetPlaygroundFileListUnderFolder(files, folder);
+  for (const std::string& file : files) {
+    std::string text;
+    ParsePlaygroundResult result = kParseCorrupted;
+    if (!PlaygroundManager::Instance()->LoadPlaygroundFile(text, file.c_str(), folder)) continue;
+    RCPointer<PlaygroundInfo> playground = PlaygroundManager::Instance()->GetPlayground(text, result, false);
+    if (result != kParseOk) continue;
+    const std::string name = std::string(folder) + "/" + file;
+    if (playground->bricks.size() > largestBricks) {
+      largestBricks = playground->bricks.size();
+      largest = {"largest " + name, SettledSnapshot(*playground, kind)};
+    }
+    if (kind == scene::Kind::kArcade || std::string(folder) == "1player_playground")
+      gPlanCases.push_back({name, SettledSnapshot(*playground, kind)});
+  }
+}
+
+// The editor's whole grid, 101 x 41 cells, its lower half bricks (every fifth column steel), with
+// eight characters a side standing on it, six cells apart, the sides in turns.
+std::unique_ptr<PlaygroundInfo> FullGrid() {
+  PlaygroundInfo grid;
+  grid.players.push_back(std::make_unique<PlayerInfo>());
+  grid.players.push_back(std::make_unique<PlayerInfo>());
+  for (int row = 20; row <= 40; ++row)
+    for (int col = 0; col <= 100; ++col) {
+      BrickInfo b;
+      b.col = col;
+      b.row = row;
+      b.type = col % 5 == 3 ? kBrickSteel : kBrickStonePower4;
+      grid.bricks.push_back(b);
+    }
+  for (int i = 0; i < 16; ++i) {
+    CharacterInfo c;
+    c.col = 3 + 6 * i;
+    c.row = 19;
+    grid.players[static_cast<size_t>(i % 2)]->characters.push_back(c);
+  }
+  return SettledSnapshot(grid, scene::Kind::kBattle);
+}
+
+void CollectPlanCases() {
+  PlanCase largest;
+  size_t largestBricks = 0;
+  for (const thumbs::Kind& kind : thumbs::Kinds())
+    AddBuiltIn(kind.playgroundFolder, kind.scene, largest, largestBricks);
+  if (largest.snapshot) gPlanCases.push_back(std::move(largest));
+  gPlanCases.push_back({"full grid, 2121 bricks, 8 a side", FullGrid()});
+  for (int bricks : {1000, 5000})
+    gPlanCases.push_back(
+        {"boxed, " + std::to_string(bricks) + " bricks, 8 opponents", MakePlayground(bricks, 8, true)});
+}
+
+// Every turn plans for the next side and, within the side, for its next living character, the
+// way turns come round in a match.
+void NextTurn(PlaygroundInfo& snapshot, int turn) {
+  const int side = turn % 2;
+  PlayerInfo& player = *snapshot.players[static_cast<size_t>(side)];
+  snapshot.currentPlayerIndex = side;
+  const int count = static_cast<int>(player.characters.size());
+  for (int k = 1; k <= count; ++k) {
+    const int index = (turn / 2 + k) % count;
+    const CharacterInfo& c = player.characters[static_cast<size_t>(index)];
+    if (c.life > 0.0f && c.actived) {
+      player.currentIndex = index;
+      return;
+    }
+  }
+}
+
+// Milliseconds of processor time this thread has used: the slowest turn is told apart from the
+// moments the machine gave the thread none.
+double ThreadMilliseconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_PlanTurn(benchmark::State& state, const PlanCase* plan) {
+  aitest::PlannerMatch match;
+  match.fixture = plan->snapshot.get();
+  Random random(1);
+  ActionGeneratorAI planner(&match, PlannerTuning::Game(), random);
+  double slowest = 0.0;
+  size_t commands = 0;
+  int turn = 0;
+  for (auto _ : state) {
+    NextTurn(*plan->snapshot, turn++);
+    const double start = ThreadMilliseconds();
+    planner.GenerateActions();
+    slowest = std::max(slowest, ThreadMilliseconds() - start);
+    state.PauseTiming();
+    commands += match.queue.ActionCount();
+    match.queue.ClearActionArray();
+    state.ResumeTiming();
+  }
+  state.counters["bricks"] = static_cast<double>(plan->snapshot->bricks.size());
+  state.counters["slowest_ms"] = slowest;
+  state.counters["commands/turn"] = static_cast<double>(commands) / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* runDir = std::getenv("BRAK_RUN_DIR");
+  if (!runDir) runDir = BRAK_RUN_DIR;
+  if (chdir(runDir) != 0) {
+    std::fprintf(stderr, "cannot enter the run folder %s\n", runDir);
+    return 1;
+  }
+  std::fprintf(stderr, "run folder: %s\n", runDir);
+  CollectPlanCases();
+  for (const PlanCase& plan : gPlanCases)
+    benchmark::RegisterBenchmark(("BM_PlanTurn/" + plan.name).c_str(), BM_PlanTurn, &plan)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

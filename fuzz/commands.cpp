@@ -1,6 +1,6 @@
 // Feeds arbitrary packets to the command parser as if they came from the other player. A
-// command that comes out must hold only values in range, must encode to bytes that decode to
-// the same bytes again, and must apply to a match without harm.
+// command that comes out must be one a peer may send, must hold only values in range, must
+// encode to bytes that decode to the same bytes again, and must apply to a match without harm.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../tests/net/FakeMatch.h"
+#include "ai/AIActions.h"
 #include "app/FileManager.h"
 #include "net/Actions.h"
 #include "net/BinaryStream.h"
@@ -25,6 +26,9 @@ void CheckReduced(const CharacterSyncInfo& info) {
 
 void CheckInRange(ActionBase* action) {
   Check(action->GetRunAtTick() >= 0 && action->GetRunAtTick() <= kMaxActionTick);
+  // The computer opponent's own commands run only from its plans, never from the peer.
+  Check(action->GetType() != kActionAIFire && !dynamic_cast<ActionAIFire*>(action) &&
+        !dynamic_cast<ActionAIAdjustTargetByAngleAndPower*>(action));
   switch (action->GetType()) {
     case kActionPlayground: {
       ActionPlayground* a = static_cast<ActionPlayground*>(action);

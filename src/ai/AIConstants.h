@@ -3,6 +3,8 @@
 // shot evaluation works with.
 #include <cstdint>
 
+#include "world/Character.h"
+#include "world/Physics.h"
 #include "world/WeaponInfo.h"
 
 class Parameter;
@@ -20,16 +22,17 @@ constexpr float kHalfCharacterWidthForAI = 0.14f;
 constexpr float kHalfCharacterHeightForAI = 0.23f;
 // Height of the region, from a character's centre downward, in which a point touches it.
 constexpr float kFullCharacterHeightForAI = 0.46f;
-// Every tested shot starts this far (in y) from the shooter's centre: 0.06 above it.
-constexpr float kAimCenterFromCharacterCenter = -0.06f;
+// Every tested shot starts where a character aims from: kAimCenterFromCharacterCenter (y) from
+// the shooter's centre, 0.06 above it. The aim vector of a shot power is kAimArrowLength x power
+// + kAimArrowDistFromCenter long (both from the character).
+
 // The gun is not tried on a target whose centre is nearer than this.
 constexpr float kMinGunDist = 0.33f;
 // A third of a cell: step of the straight-line test, and the rise in apex height between
 // successive cannon trajectories.
 constexpr float kSafeStepForHitTest = 0.10666667f;
-// Pixels per metre; with the cell of 32 pixels it turns world positions into cells.
-constexpr float kPhysicalWorldScale = 100.0f;
-// The cell size in metres.
+// The cell size in metres; kPhysicalWorldScale (pixels per metre) with the cell of 32 pixels
+// turns world positions into cells.
 constexpr float kAICellSize = 0.32f;
 
 // Codes of the brick lookups and hit tests besides a BrickType: a clear cell or path, and a cell

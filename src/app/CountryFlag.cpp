@@ -2,18 +2,6 @@
 
 #include "engine/JResourceManager.h"
 
-const char* const gCountryCode[kCountryCodeCount + 1] = {
-    "US", "AR", "AU", "BE", "BR", "CA", "CL", "CN", "CO", "CR",  //
-    "HR", "CZ", "DK", "DE", "DO", "EC", "EG", "SV", "ES", "EE",  //
-    "FI", "FR", "GR", "GT", "HN", "HK", "HU", "IN", "ID", "IE",  //
-    "IL", "IT", "JM", "KZ", "KR", "KW", "LV", "LB", "LT", "LU",  //
-    "MO", "MY", "MX", "NL", "NZ", "NI", "NO", "AT", "PK", "PA",  //
-    "PY", "PE", "PH", "PL", "PT", "PT", "MT", "MD", "RO", "RU",  //
-    "SA", "CH", "SG", "SK", "SI", "ZA", "LK", "SE", "TW", "TH",  //
-    "TR", "AE", "GB", "UY", "VE", "VN", "JP", "UNKNOWN",        //
-    "",
-};
-
 namespace {
 constexpr const char* kFlagSheet = "xensign_01.png";
 }

@@ -8,8 +8,19 @@
 class JQuad;
 
 constexpr int kCountryCodeCount = 78;
-// The codes in cell order, "UNKNOWN" last, then an empty entry.
-extern const char* const gCountryCode[kCountryCodeCount + 1];
+// The codes in cell order, "UNKNOWN" last, then an empty entry. The data generator draws the
+// sheet's cells from this list too, so it lives in the header.
+inline const char* const gCountryCode[kCountryCodeCount + 1] = {
+    "US", "AR", "AU", "BE", "BR", "CA", "CL", "CN", "CO", "CR",  //
+    "HR", "CZ", "DK", "DE", "DO", "EC", "EG", "SV", "ES", "EE",  //
+    "FI", "FR", "GR", "GT", "HN", "HK", "HU", "IN", "ID", "IE",  //
+    "IL", "IT", "JM", "KZ", "KR", "KW", "LV", "LB", "LT", "LU",  //
+    "MO", "MY", "MX", "NL", "NZ", "NI", "NO", "AT", "PK", "PA",  //
+    "PY", "PE", "PH", "PL", "PT", "PT", "MT", "MD", "RO", "RU",  //
+    "SA", "CH", "SG", "SK", "SI", "ZA", "LK", "SE", "TW", "TH",  //
+    "TR", "AE", "GB", "UY", "VE", "VN", "JP", "UNKNOWN",        //
+    "",
+};
 
 class CountryFlag {
  public:

@@ -4,6 +4,7 @@
 #include "engine/Platform.h"
 #include "host/GlesAttributes.h"
 #include "host/HostSettings.h"
+#include "host/WindowIcon.h"
 
 namespace {
 constexpr int kWindowWidth = 640;
@@ -168,6 +169,7 @@ bool SdlHost::Start() {
   }
   mSdlBoxes.SetWindow(mWindow);
   mSizer.SetWindow(mWindow);
+  SetWindowIcon(mWindow);
   mContext = SDL_GL_CreateContext(mWindow);
   if (!mContext || SDL_GL_MakeCurrent(mWindow, mContext) != 0) {
     Fail("TestEGLError", true);

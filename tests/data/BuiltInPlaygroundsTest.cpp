@@ -369,6 +369,28 @@ TEST(BuiltInPlaygrounds, BattlePlaygroundsAreTheSameForBothSides) {
   }
 }
 
+// Nobody can be shot before it can move: on every battle playground each character starts
+// behind cover from every character of the other side (no straight shot between them) and with
+// no sliding stone over its head that a first blast could drop on it.
+TEST(BuiltInPlaygrounds, BattleCharactersStartUnderCoverAndClearOfSlidingStones) {
+  constexpr int kStoneReach = 12;  // rows above a character a falling stone is looked for
+  for (const char* folder : {"1player_playground", "2player_playground", "internet_playground"}) {
+    for (const Playground& pg : LoadFolder(folder)) {
+      SCOPED_TRACE(std::string(folder) + "/" + pg.name);
+      ASSERT_EQ(pg.sides.size(), 2u);
+      for (const Character& a : pg.sides[0])
+        for (const Character& b : pg.sides[1])
+          EXPECT_FALSE(pgcheck::InStraightShot(pg.grid, pgcheck::RestingCentre(a.col, a.row),
+                                               pgcheck::RestingCentre(b.col, b.row)))
+              << a.col << "," << a.row << " and " << b.col << "," << b.row << " see each other";
+      for (const auto& side : pg.sides)
+        for (const Character& c : side)
+          for (int r = c.row - kStoneReach; r < c.row; ++r)
+            EXPECT_NE(pg.grid.Type(c.col, r), 18) << "sliding stone over " << c.col << "," << c.row;
+    }
+  }
+}
+
 TEST(BuiltInPlaygrounds, ArcadeAndBattlePlaygroundsHaveShownNames) {
   TiXmlDocument doc;
   ASSERT_TRUE(doc.LoadFile((std::string(BRAK_RUN_DIR) + "/res/playground_names.xml").c_str()));

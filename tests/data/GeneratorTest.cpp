@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "HostLayout.h"
+#include "host/WindowIconFiles.h"
 #include "PngInfo.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,26 @@ TEST(HostPictures, PlayFrameLeavesTheGameWindowPlain) {
     }
   }
   EXPECT_EQ(differing, 0u);
+}
+
+// The window icons the host sets: square RGBA pictures of their sizes, shaped (clear corners)
+// with a solid figure in the middle.
+TEST(HostPictures, WindowIconsAreShapedSquaresOfTheirSizes) {
+  for (const auto& icon : {std::pair<const char*, int>{WindowIconFiles::kLarge, WindowIconFiles::kLargeSide},
+                            {WindowIconFiles::kSmall, WindowIconFiles::kSmallSide}}) {
+    const char* file = icon.first;
+    const int side = icon.second;
+    SCOPED_TRACE(file);
+    datatest::PngInfo info = datatest::ReadPng(RunPath(file), true);
+    ASSERT_TRUE(info.ok);
+    ASSERT_EQ(info.w, static_cast<uint32_t>(side));
+    ASSERT_EQ(info.h, static_cast<uint32_t>(side));
+    EXPECT_EQ(info.colorType, PNG_COLOR_TYPE_RGBA);
+    auto alpha = [&](int x, int y) { return info.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(side - 1, 0), 0);
+    EXPECT_EQ(alpha(side / 2, side / 2), 255);
+  }
 }
 
 // All files below a folder, relative path -> bytes.

@@ -3,12 +3,15 @@
 // files in "res", and quads over a standalone file exactly that file's size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "AtlasCheck.h"
 #include "MenuNames.h"
 #include "PngInfo.h"
+#include "app/CountryFlag.h"
 
 namespace {
 
@@ -128,6 +131,41 @@ TEST(MenuPictures, ScreenSizedPicturesAndTheFlagSheetHaveTheirSizes) {
       EXPECT_EQ(q.h, static_cast<double>(s.h));
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Every country has a flag of its own in the sheet: no two cells of different codes are alike,
+// none is empty.
+TEST(MenuPictures, EveryCountryHasItsOwnFlag) {
+  constexpr int kPerRow = CountryFlag::kFlagsPerRow, kW = CountryFlag::kFlagWidth, kH = CountryFlag::kFlagHeight;
+  datatest::Quad sheet{};
+  bool found = false;
+  for (const auto& q : datatest::AllAtlasQuads())
+    if (q.name == "xensign_01.png") sheet = q, found = true;
+  ASSERT_TRUE(found);
+  const datatest::PngInfo page = datatest::ReadPng(Res(sheet.texture), true);
+  ASSERT_TRUE(page.ok);
+  auto cell = [&](int i) {
+    std::vector<int> px;
+    const int x0 = static_cast<int>(sheet.x) + (i % kPerRow) * kW;
+    const int y0 = static_cast<int>(sheet.y) + (i / kPerRow) * kH;
+    for (int y = y0; y < y0 + kH; ++y)
+      for (int x = x0; x < x0 + kW; ++x)
+        for (int k = 0; k < 4; ++k) px.push_back(page.rgba[(static_cast<size_t>(y) * page.w + x) * 4 + k]);
+    return px;
+  };
+  std::vector<std::vector<int>> cells;
+  for (int i = 0; i < kCountryCodeCount; ++i) cells.push_back(cell(i));
+  for (int i = 0; i < kCountryCodeCount; ++i) {
+    int opaque = 0;
+    for (size_t p = 3; p < cells[i].size(); p += 4) opaque += cells[i][p] == 255;
+    EXPECT_GT(opaque, (kW - 2) * (kH - 2) * 9 / 10) << gCountryCode[i];
+    for (int j = i + 1; j < kCountryCodeCount; ++j) {
+      if (std::string(gCountryCode[i]) == gCountryCode[j]) continue;
+      long diff = 0;
+      for (size_t p = 0; p < cells[i].size(); ++p) diff += std::abs(cells[i][p] - cells[j][p]);
+      EXPECT_GT(diff, 8 * kW * kH) << gCountryCode[i] << " and " << gCountryCode[j];
+    }
   }
 }
 

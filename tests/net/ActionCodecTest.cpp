@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FakeMatch.h"
+#include "ai/AIActions.h"
 #include "net/Actions.h"
 #include "net/BinaryStream.h"
 #include "support/Scratch.h"
@@ -349,4 +350,35 @@ TEST(ActionCodec, ThePlaygroundCommandLoadsTheNamedFileAndBuildsIt) {
   playground.Run(0);
   EXPECT_EQ(match.mCalls, (std::vector<std::string>{"ParsePlayground(13)",
                                                     "AssignPlayerTypeByRemote(3,0)", "ClientReady"}));
+}
+
+TEST(ActionCodec, TheComputersOwnCommandsCarryNoPayloadAndNeverComeFromThePeer) {
+  FakeMatch match;
+  ActionAIAdjustTargetByAngleAndPower aim(&match, 5, 0.5f, 0.25f);
+  ActionAIFire fire(&match, 7);
+  EXPECT_EQ(aim.GetType(), kActionAdjustTarget);
+  EXPECT_EQ(fire.GetType(), kActionAIFire);
+  EXPECT_EQ(Encode(aim), "00 00 00 10 05 00 00 00");
+  EXPECT_EQ(Encode(fire), "00 00 00 18 07 00 00 00");
+
+  // Their bytes make no command at the peer: 24 has none, and 16 is the player's aim, which
+  // needs its payload.
+  EXPECT_FALSE(Decode(Encode(aim), &match));
+  EXPECT_FALSE(Decode(Encode(fire), &match));
+  std::unique_ptr<ActionBase> playersAim =
+      Decode("00 00 00 10 05 00 00 00 00 00 80 3F 00 00 00 BF 00 00 80 BF 00", &match);
+  ASSERT_TRUE(playersAim);
+  EXPECT_TRUE(dynamic_cast<ActionAdjustTarget*>(playersAim.get()));
+  EXPECT_FALSE(dynamic_cast<ActionAIAdjustTargetByAngleAndPower*>(playersAim.get()));
+
+  aim.Run(5);
+  EXPECT_EQ(match.mCalls, std::vector<std::string>{"SetTargetByAngleAndPower(0.5,0.25)"});
+  // The fire waits for its stamp and for the match to allow firing.
+  match.mCouldFire = false;
+  EXPECT_FALSE(fire.CouldRun(7));
+  match.mCouldFire = true;
+  EXPECT_FALSE(fire.CouldRun(6));
+  EXPECT_TRUE(fire.CouldRun(7));
+  fire.Run(7);
+  EXPECT_EQ(match.mCalls.back(), "Fire");
 }

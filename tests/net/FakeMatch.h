@@ -103,6 +103,10 @@ class FakeMatch : public StubMatch {
     y = mExplodeY;
   }
   void SetSyncExplode(float x, float y) override { Call("SetSyncExplode(" + F(x) + "," + F(y) + ")"); }
+  void SetTargetForCurrentCharacterByAngleAndPower(float angle, float power) override {
+    Call("SetTargetByAngleAndPower(" + F(angle) + "," + F(power) + ")");
+  }
+  bool CouldFire() override { return mCouldFire; }
 
   void WeaponGrenade() override { Call("WeaponGrenade"); }
   void WeaponStick() override { Call("WeaponStick"); }
@@ -150,6 +154,7 @@ class FakeMatch : public StubMatch {
   uint32_t mSeed = 0;
   std::vector<uint16_t> mRemoteTypes;
   bool mStable = true;
+  bool mCouldFire = true;
   bool mMoveButtonPressed = false;
   float mTargetX = 0.0f, mTargetY = 0.0f;
   float mButtonPower = 0.0f;

@@ -760,8 +760,11 @@ void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::stri
 }
 
 // The meadow every host screen stands on: sky, clouds, two rows of hills and the ground.
-void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed) {
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed) { Meadow(cr, w, h, groundY, seed, nullptr); }
+
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed, const PathFn& inSky) {
   SkyGradient(cr, w, groundY, pal::kSkyTop, pal::kSkyHorizon);
+  if (inSky) inSky(cr);
   Rng rng(seed);
   for (int i = 0; i < 5; ++i) {
     Cloud(cr, rng.Uniform(0.05, 0.95) * w, rng.Uniform(0.1, 0.42) * groundY, rng.Uniform(22, 40));

@@ -143,6 +143,9 @@ void Creature(cairo_t* cr, double cx, double feetY, double height, Rgb body, Rgb
               double armRaise = 0.0);
 // A sunny meadow: sky, clouds, two rows of hills and the ground from groundY down.
 void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed);
+// The same meadow with something drawn into its sky behind the clouds and hills (a sun low over
+// the hills, say).
+void Meadow(cairo_t* cr, double w, double h, double groundY, uint32_t seed, const PathFn& inSky);
 // A pile of stone bricks (cols x rows cells of cell px) with its bottom-left at (x, bottomY).
 void BrickPile(cairo_t* cr, double x, double bottomY, int cols, int rows, double cell, uint32_t seed);
 // A flying shell at (x1, y1) with a dashed trail from (x0, y0) arching peak px above.

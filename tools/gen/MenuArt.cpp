@@ -118,26 +118,83 @@ void DrawWeapon(cairo_t* cr, Weapon w, double cx, double cy, double s) {
       break;
     }
     case Weapon::kGun: {
+      // A chunky pistol pointing right: slide with sights and grip lines, the frame under it, a
+      // trigger in its guard and a wooden grip raked back.
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
+      const Rgb slide = Hex(0x7D8A99), frame = Hex(0x5E6B78);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      // Trigger guard and trigger, behind the frame.
+      cairo_move_to(cr, -3 * u, 1 * u);
+      cairo_curve_to(cr, -3 * u, 9 * u, 7 * u, 9 * u, 7 * u, 1 * u);
+      TwoToneStroke(cr, Dark(frame), 3.6 * u, frame, 1.8 * u);
+      cairo_move_to(cr, 2.5 * u, 0);
+      cairo_curve_to(cr, 1.5 * u, 3 * u, 1.5 * u, 4.5 * u, 0.5 * u, 5.5 * u);
+      SetColor(cr, Dark(frame));
+      cairo_set_line_width(cr, 1.6 * u);
+      cairo_stroke(cr);
+      // The grip.
       Solid(cr,
             [&](cairo_t* c) {
-              cairo_move_to(c, -17 * u, -9 * u);
-              cairo_line_to(c, 17 * u, -9 * u);
-              cairo_line_to(c, 17 * u, -1 * u);
-              cairo_line_to(c, -2 * u, -1 * u);
-              cairo_line_to(c, -4 * u, 14 * u);
-              cairo_line_to(c, -14 * u, 14 * u);
-              cairo_line_to(c, -11 * u, -1 * u);
-              cairo_line_to(c, -17 * u, -1 * u);
+              cairo_move_to(c, -15 * u, -2 * u);
+              cairo_line_to(c, -2 * u, -2 * u);
+              cairo_line_to(c, -4 * u, 15 * u);
+              cairo_curve_to(c, -4.5 * u, 17 * u, -6 * u, 17.5 * u, -8 * u, 17.5 * u);
+              cairo_line_to(c, -14 * u, 17.5 * u);
+              cairo_curve_to(c, -16 * u, 17.5 * u, -17 * u, 16 * u, -16.5 * u, 14 * u);
               cairo_close_path(c);
             },
-            pal::kSteel, st);
-      Solid(cr, [&](cairo_t* c) { RoundRect(c, -13.5 * u, 1 * u, 9 * u, 12 * u, 2 * u); }, pal::kWood, st);
-      cairo_arc(cr, -4 * u, 2 * u, 4 * u, 0, kPi);
-      SetColor(cr, pal::kSteelDark);
-      cairo_set_line_width(cr, 1.5 * u);
+            pal::kWood, st);
+      cairo_save(cr);
+      SetColor(cr, Dark(pal::kWood), 0.55);
+      cairo_set_line_width(cr, 1.1 * u);
+      for (int i = 0; i < 3; ++i) {
+        const double gy = 4 * u + i * 4 * u;
+        cairo_move_to(cr, -13.5 * u + i * 0.4 * u, gy);
+        cairo_line_to(cr, -6.5 * u - i * 0.3 * u, gy);
+      }
       cairo_stroke(cr);
+      cairo_restore(cr);
+      // The frame under the slide.
+      Solid(cr, [&](cairo_t* c) { RoundRect(c, -16 * u, -4 * u, 26 * u, 6 * u, 1.5 * u); }, frame, st);
+      // The slide with its front and rear sights.
+      Solid(cr,
+            [&](cairo_t* c) {
+              cairo_move_to(c, -17 * u, -12 * u);
+              cairo_line_to(c, -14 * u, -12 * u);
+              cairo_line_to(c, -14 * u, -14 * u);
+              cairo_line_to(c, -11 * u, -14 * u);
+              cairo_line_to(c, -11 * u, -12 * u);
+              cairo_line_to(c, 12 * u, -12 * u);
+              cairo_line_to(c, 13 * u, -14.5 * u);
+              cairo_line_to(c, 15.5 * u, -14.5 * u);
+              cairo_line_to(c, 16 * u, -12 * u);
+              cairo_curve_to(c, 18.5 * u, -12 * u, 19 * u, -11 * u, 19 * u, -8.5 * u);
+              cairo_line_to(c, 19 * u, -6 * u);
+              cairo_curve_to(c, 19 * u, -4 * u, 18.5 * u, -3 * u, 16 * u, -3 * u);
+              cairo_line_to(c, -17 * u, -3 * u);
+              cairo_close_path(c);
+            },
+            slide, st);
+      cairo_save(cr);
+      // Grip lines at the back of the slide, the muzzle and a shine along the top.
+      SetColor(cr, Dark(slide), 0.7);
+      cairo_set_line_width(cr, 1.1 * u);
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, (-12 + i * 2.6) * u, -10 * u);
+        cairo_line_to(cr, (-12 + i * 2.6) * u, -5 * u);
+      }
+      cairo_stroke(cr);
+      Ellipse(cr, 19 * u, -7.5 * u, 1.2 * u, 2 * u);
+      SetColor(cr, Dark(slide));
+      cairo_fill(cr);
+      cairo_move_to(cr, -4 * u, -10.2 * u);
+      cairo_line_to(cr, 14 * u, -10.2 * u);
+      SetColor(cr, pal::kWhite, 0.55);
+      cairo_set_line_width(cr, 1.4 * u);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+      cairo_restore(cr);
       cairo_restore(cr);
       break;
     }

@@ -89,6 +89,21 @@ struct Point {
   float x, y;
 };
 
+// Where a character placed at the cell comes to rest: lifted out of the floor it overlaps.
+inline Point RestingCentre(int col, int row) { return {col * kCell, row * kCell - 0.065f}; }
+
+// Whether a straight shot can pass between two characters resting at the points: a thin line
+// from the shooter's middle, its head or either shoulder (where a held gun's muzzle may be) to
+// the target's middle, head, feet or either side of its chest touches no brick with a body.
+inline bool InStraightShot(const CellGrid& g, Point shooter, Point target) {
+  const Point from[] = {{0, 0}, {0.3f, -0.05f}, {-0.3f, -0.05f}, {0, -0.15f}};
+  const Point to[] = {{0, 0}, {0, -0.17f}, {0, 0.17f}, {0.1f, -0.1f}, {-0.1f, -0.1f}};
+  for (const Point& f : from)
+    for (const Point& t : to)
+      if (ClearLine(g, shooter.x + f.x, shooter.y + f.y, target.x + t.x, target.y + t.y, 0.02f)) return true;
+  return false;
+}
+
 // Whether one straight line from (x0, y0) can pass through the boxes of two characters (grown
 // by `margin`): the directions in which the two boxes are seen overlap.
 inline bool OneLineMeetsBoth(float x0, float y0, Point a, Point b, float margin) {

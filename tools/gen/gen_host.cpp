@@ -4,6 +4,8 @@
 
 #include "Art.h"
 #include "HostLayout.h"
+#include "MenuArt.h"
+#include "host/WindowIconFiles.h"
 
 namespace gen {
 namespace {
@@ -163,11 +165,53 @@ bool MakerLogoPicture(const Context& ctx) {
   return WritePng(ctx, "res/Logo_01.png", c.ToImage());
 }
 
+// The window's icons: the red fighter on its bricks with a shell on the way. The large one is
+// drawn with the game's usual look; the small one is reduced to a round body with big eyes on
+// one brick, at whole pixels, so it stays clear at 16 x 16.
+Image LargeIcon() {
+  const int side = WindowIconFiles::kLargeSide;
+  Canvas c(side, side);
+  cairo_t* cr = c.cr();
+  StoneBrick(cr, 4, 44, 28, 18, pal::kStone[1], 3);
+  StoneBrick(cr, 32, 44, 28, 18, pal::kStone[2], 8);
+  Creature(cr, 27, 47, 38, pal::kTeam1, pal::kTeam1Light, false, 0.7);
+  Shell(cr, 40, 18, 54, 12, 6);
+  Sparkle(cr, 55, 31, 5, pal::kFlag);
+  return c.ToImage();
+}
+
+Image SmallIcon() {
+  const int side = WindowIconFiles::kSmallSide;
+  Canvas c(side, side);
+  cairo_t* cr = c.cr();
+  SolidStyle flat;
+  flat.shadowDx = flat.shadowDy = 0;
+  flat.outline = 1;
+  flat.band = false;
+  Solid(cr, [](cairo_t* k) { RoundRect(k, 1.5, 11.5, 13, 4, 1); }, pal::kStone[1], flat);
+  Solid(cr, [](cairo_t* k) { Ellipse(k, 8, 7, 6, 5.5); }, pal::kTeam1, flat);
+  for (double ex : {5.5, 10.5}) {
+    Ellipse(cr, ex, 6, 2, 2.3);
+    SetColor(cr, pal::kWhite);
+    cairo_fill(cr);
+    Ellipse(cr, ex + 0.6, 6.3, 0.8, 1.1);
+    cairo_set_source_rgb(cr, 0.1, 0.08, 0.1);
+    cairo_fill(cr);
+  }
+  return c.ToImage();
+}
+
+bool WindowIcons(const Context& ctx) {
+  bool ok = WritePng(ctx, WindowIconFiles::kLarge, LargeIcon());
+  return WritePng(ctx, WindowIconFiles::kSmall, SmallIcon()) && ok;
+}
+
 bool HostPictures(const Context& ctx) {
   bool ok = StartScreen(ctx);
   ok = EndScreen(ctx) && ok;
   ok = PlayFrame(ctx) && ok;
   ok = MakerLogoPicture(ctx) && ok;
+  ok = WindowIcons(ctx) && ok;
   return ok;
 }
 

@@ -1,6 +1,7 @@
 // The screen layouts' pictures ("ImgMenu.xml"): backgrounds, button bodies, their label
 // pictures, the top bar and its titles, words and panels. Every one is drawn at a top-left
 // position, so every hot spot is (0, 0).
+#include <algorithm>
 #include <cmath>
 
 #include "MenuArt.h"
@@ -17,8 +18,8 @@ const Rgb kWoodDark = Hex(0x6B3A12);
 Image SplashBackground() {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
-  Meadow(cr, 480, 320, 240, 11);
-  Sun(cr, 300, 70, 18);
+  // The sun sits low over the hills, clear of the title above and the button board to the right.
+  Meadow(cr, 480, 320, 240, 11, [](cairo_t* k) { Sun(k, 292, 150, 16); });
   BrickPile(cr, 16, 300, 4, 3, 26, 3);
   SteelBrick(cr, 150, 274, 26, 26);
   BrickPile(cr, 200, 302, 3, 2, 26, 5);
@@ -103,18 +104,46 @@ Image ArrowButton(int w, int h, Rgb fill, double angle) {
   return c.ToImage();
 }
 
-Image TrainingIcon(Weapon w, const char* name, Rgb tile) {
+// The weapon cards of the training screen. Every card's name is written at one size, the
+// largest at which each line of every name fits the card; a long name takes two lines.
+struct TrainingCard {
+  Weapon weapon;
+  std::vector<std::string> lines;
+  Rgb tile;
+};
+
+const std::vector<TrainingCard>& TrainingCards() {
+  static const std::vector<TrainingCard> cards = {
+      {Weapon::kGrenade, {"GRENADE"}, pal::kButtonGo},
+      {Weapon::kCannon, {"EGG", "LAUNCHER"}, pal::kButtonPrimary},
+      {Weapon::kGun, {"HANDGUN"}, pal::kButtonSecondary},
+  };
+  return cards;
+}
+
+constexpr double kCardLabelSize = 13, kCardLabelWidth = 80;
+
+double TrainingCardLabelSize() {
+  double size = kCardLabelSize;
+  for (const TrainingCard& card : TrainingCards())
+    for (const std::string& line : card.lines) size = std::min(size, FitSize(line, kCardLabelSize, kCardLabelWidth));
+  return size;
+}
+
+Image TrainingIcon(const TrainingCard& card) {
   Canvas c(94, 110);
   cairo_t* cr = c.cr();
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, 90, 106, 14); }, tile);
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, 90, 106, 14); }, card.tile);
   // A bright disc behind the weapon.
   cairo_save(cr);
-  Ellipse(cr, 46, 44, 30, 30);
+  Ellipse(cr, 46, 40, 29, 29);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
   cairo_restore(cr);
-  DrawWeapon(cr, w, 46, 44, 46);
-  Label(cr, name, 46, 90, FitSize(name, 13, 80), Dark(tile));
+  DrawWeapon(cr, card.weapon, 46, 40, 44);
+  const double size = TrainingCardLabelSize(), pitch = size + 1;
+  const double top = 89 - pitch * (card.lines.size() - 1) / 2.0;
+  for (size_t i = 0; i < card.lines.size(); ++i) Label(cr, card.lines[i], 46, top + pitch * i, size, Dark(card.tile));
   return c.ToImage();
 }
 
@@ -391,9 +420,9 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("button_down.png", ArrowButton(40, 40, pal::kButtonSecondary, kPi / 2));
   p.Add("brakmolen_menu_scroll_up_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, -kPi / 2));
   p.Add("brakmolen_menu_scroll_down_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, kPi / 2));
-  p.Add("trainingIcon_grenade.png", TrainingIcon(Weapon::kGrenade, "GRENADE", pal::kButtonGo));
-  p.Add("trainingIcon_cannon.png", TrainingIcon(Weapon::kCannon, "EGG LAUNCHER", pal::kButtonPrimary));
-  p.Add("trainingIcon_gun.png", TrainingIcon(Weapon::kGun, "HANDGUN", pal::kButtonSecondary));
+  p.Add("trainingIcon_grenade.png", TrainingIcon(TrainingCards()[0]));
+  p.Add("trainingIcon_cannon.png", TrainingIcon(TrainingCards()[1]));
+  p.Add("trainingIcon_gun.png", TrainingIcon(TrainingCards()[2]));
   p.Add("settings_power_01.png", PowerToggle(false));
   p.Add("settings_power_02.png", PowerToggle(true));
   p.Add("moregames_button_00.png", MoreGamesTile());

@@ -2,8 +2,8 @@
 // placeholders and focus frame, list scroll bar, volume bar, the versus portraits, the loading
 // bar's quad and the country-flag sheet.
 #include <cmath>
-#include <cstring>
 
+#include "Flags.h"
 #include "MenuArt.h"
 #include "MenuNames.h"
 
@@ -176,128 +176,6 @@ Image VolumeFrame() {
   SetColor(cr, pal::kWhite, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  return c.ToImage();
-}
-
-// --- Flags -----------------------------------------------------------------------------------------
-// Simple flag pictures, 25 x 17 cells, 10 per row, in the country table's order.
-enum FlagKind { kH2, kH3, kV3, kCross, kDisc, kStripe, kCode };
-struct FlagDef {
-  const char* code;
-  FlagKind kind;
-  uint32_t a, b, c;
-};
-
-const FlagDef kFlags[] = {
-    {"US", kStripe, 0xB22234, 0xFFFFFF, 0x3C3B6E}, {"AR", kH3, 0x74ACDF, 0xFFFFFF, 0x74ACDF},
-    {"AU", kCode, 0x012169, 0xFFFFFF, 0xE4002B},   {"BE", kV3, 0x000000, 0xFDDA24, 0xEF3340},
-    {"BR", kDisc, 0x009C3B, 0xFFDF00, 0x002776},   {"CA", kV3, 0xD52B1E, 0xFFFFFF, 0xD52B1E},
-    {"CL", kH2, 0xFFFFFF, 0xD52B1E, 0x0039A6},     {"CN", kCode, 0xDE2910, 0xFFDE00, 0xDE2910},
-    {"CO", kH3, 0xFCD116, 0x003893, 0xCE1126},     {"CR", kH3, 0x002B7F, 0xCE1126, 0x002B7F},
-    {"HR", kH3, 0xFF0000, 0xFFFFFF, 0x171796},     {"CZ", kH2, 0xFFFFFF, 0xD7141A, 0x11457E},
-    {"DK", kCross, 0xC8102E, 0xFFFFFF, 0},         {"DE", kH3, 0x000000, 0xDD0000, 0xFFCE00},
-    {"DO", kCross, 0x002D62, 0xFFFFFF, 0xCE1126},  {"EC", kH3, 0xFFDD00, 0x034EA2, 0xED1C24},
-    {"EG", kH3, 0xCE1126, 0xFFFFFF, 0x000000},     {"SV", kH3, 0x0F47AF, 0xFFFFFF, 0x0F47AF},
-    {"ES", kH3, 0xAA151B, 0xF1BF00, 0xAA151B},     {"EE", kH3, 0x0072CE, 0x000000, 0xFFFFFF},
-    {"FI", kCross, 0xFFFFFF, 0x002F6C, 0},         {"FR", kV3, 0x0055A4, 0xFFFFFF, 0xEF4135},
-    {"GR", kStripe, 0x0D5EAF, 0xFFFFFF, 0x0D5EAF}, {"GT", kV3, 0x4997D0, 0xFFFFFF, 0x4997D0},
-    {"HN", kH3, 0x0073CF, 0xFFFFFF, 0x0073CF},     {"HK", kCode, 0xDE2910, 0xFFFFFF, 0xDE2910},
-    {"HU", kH3, 0xCE2939, 0xFFFFFF, 0x477050},     {"IN", kH3, 0xFF9933, 0xFFFFFF, 0x138808},
-    {"ID", kH2, 0xCE1126, 0xFFFFFF, 0},            {"IE", kV3, 0x169B62, 0xFFFFFF, 0xFF883E},
-    {"IL", kH3, 0xFFFFFF, 0x0038B8, 0xFFFFFF},     {"IT", kV3, 0x009246, 0xFFFFFF, 0xCE2B37},
-    {"JM", kCode, 0x009B3A, 0xFED100, 0x000000},   {"KZ", kCode, 0x00AFCA, 0xFEC50C, 0x00AFCA},
-    {"KR", kDisc, 0xFFFFFF, 0xCD2E3A, 0x0047A0},   {"KW", kH3, 0x007A3D, 0xFFFFFF, 0xCE1126},
-    {"LV", kH3, 0x9E3039, 0xFFFFFF, 0x9E3039},     {"LB", kH3, 0xED1C24, 0xFFFFFF, 0xED1C24},
-    {"LT", kH3, 0xFDB913, 0x006A44, 0xC1272D},     {"LU", kH3, 0xED2939, 0xFFFFFF, 0x00A1DE},
-    {"MO", kCode, 0x00785E, 0xFFFFFF, 0x00785E},   {"MY", kStripe, 0xCC0001, 0xFFFFFF, 0x010066},
-    {"MX", kV3, 0x006847, 0xFFFFFF, 0xCE1126},     {"NL", kH3, 0xAE1C28, 0xFFFFFF, 0x21468B},
-    {"NZ", kCode, 0x012169, 0xFFFFFF, 0xC8102E},   {"NI", kH3, 0x0067C6, 0xFFFFFF, 0x0067C6},
-    {"NO", kCross, 0xBA0C2F, 0xFFFFFF, 0x00205B},  {"AT", kH3, 0xED2939, 0xFFFFFF, 0xED2939},
-    {"PK", kCode, 0x01411C, 0xFFFFFF, 0x01411C},   {"PA", kCode, 0xDA121A, 0xFFFFFF, 0x072357},
-    {"PY", kH3, 0xD52B1E, 0xFFFFFF, 0x0038A8},     {"PE", kV3, 0xD91023, 0xFFFFFF, 0xD91023},
-    {"PH", kH2, 0x0038A8, 0xCE1126, 0},            {"PL", kH2, 0xFFFFFF, 0xDC143C, 0},
-    {"PT", kV3, 0x006600, 0xFF0000, 0xFF0000},     {"PT", kV3, 0x006600, 0xFF0000, 0xFF0000},
-    {"MT", kV3, 0xFFFFFF, 0xFFFFFF, 0xCF142B},     {"MD", kV3, 0x0046AE, 0xFFD200, 0xCC092F},
-    {"RO", kV3, 0x002B7F, 0xFCD116, 0xCE1126},     {"RU", kH3, 0xFFFFFF, 0x0039A6, 0xD52B1E},
-    {"SA", kCode, 0x006C35, 0xFFFFFF, 0x006C35},   {"CH", kCode, 0xDA291C, 0xFFFFFF, 0xDA291C},
-    {"SG", kH2, 0xEF3340, 0xFFFFFF, 0},            {"SK", kH3, 0xFFFFFF, 0x0B4EA2, 0xEE1C25},
-    {"SI", kH3, 0xFFFFFF, 0x005DA4, 0xED1C24},     {"ZA", kCode, 0x007749, 0xFFB81C, 0xDE3831},
-    {"LK", kCode, 0x8D153A, 0xFFBE29, 0x8D153A},   {"SE", kCross, 0x006AA7, 0xFECC02, 0},
-    {"TW", kCode, 0xFE0000, 0xFFFFFF, 0x000095},   {"TH", kH3, 0xA51931, 0x2D2A4A, 0xA51931},
-    {"TR", kCode, 0xE30A17, 0xFFFFFF, 0xE30A17},   {"AE", kH3, 0x00732F, 0xFFFFFF, 0x000000},
-    {"GB", kCross, 0x012169, 0xFFFFFF, 0xC8102E},  {"UY", kStripe, 0xFFFFFF, 0x0038A8, 0xFFFFFF},
-    {"VE", kH3, 0xFFCC00, 0x00247D, 0xCF142B},     {"VN", kCode, 0xDA251D, 0xFFFF00, 0xDA251D},
-    {"JP", kDisc, 0xFFFFFF, 0xBC002D, 0xBC002D},   {"UNKNOWN", kCode, 0x9AA7B4, 0xFFFFFF, 0x5E6B78},
-};
-
-void DrawFlag(cairo_t* cr, const FlagDef& f, double x, double y) {
-  const double w = 25, h = 17;
-  Rgb a = Hex(f.a), b = Hex(f.b), c = Hex(f.c);
-  cairo_save(cr);
-  cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
-  cairo_clip(cr);
-  auto rect = [&](double rx, double ry, double rw, double rh, Rgb col) {
-    cairo_rectangle(cr, rx, ry, rw, rh);
-    SetColor(cr, col);
-    cairo_fill(cr);
-  };
-  switch (f.kind) {
-    case kH2:
-      rect(x, y, w, h / 2, a);
-      rect(x, y + h / 2, w, h / 2, b);
-      if (f.c) rect(x, y, w * 0.35, h / 2, c);
-      break;
-    case kH3:
-      for (int i = 0; i < 3; ++i) rect(x, y + i * h / 3, w, h / 3 + 0.5, i == 0 ? a : i == 1 ? b : c);
-      break;
-    case kV3:
-      for (int i = 0; i < 3; ++i) rect(x + i * w / 3, y, w / 3 + 0.5, h, i == 0 ? a : i == 1 ? b : c);
-      break;
-    case kCross:
-      rect(x, y, w, h, a);
-      rect(x + 7, y, 4, h, b);
-      rect(x, y + 6.5, w, 4, b);
-      if (f.c) {
-        rect(x + 8, y, 2, h, c);
-        rect(x, y + 7.5, w, 2, c);
-      }
-      break;
-    case kDisc:
-      rect(x, y, w, h, a);
-      Ellipse(cr, x + w / 2, y + h / 2, 5, 5);
-      SetColor(cr, b);
-      cairo_fill(cr);
-      break;
-    case kStripe:
-      for (int i = 0; i < 7; ++i) rect(x, y + i * h / 7, w, h / 7 + 0.5, i % 2 == 0 ? a : b);
-      rect(x, y, w * 0.42, h * 0.57, c);
-      break;
-    case kCode: {
-      rect(x, y, w, h, a);
-      rect(x, y + h * 0.7, w, h * 0.3, c);
-      LabelStyle ls;
-      ls.fill = b;
-      ls.outlineWidth = 0;
-      Label(cr, std::strlen(f.code) == 2 ? f.code : "?", x + w / 2, y + h * 0.42, 8, ls);
-      break;
-    }
-  }
-  cairo_restore(cr);
-  cairo_save(cr);
-  cairo_rectangle(cr, x + 1.5, y + 1.5, w - 3, h - 3);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-Image FlagSheet() {
-  Canvas c(250, 136);
-  int i = 0;
-  for (const auto& f : kFlags) {
-    DrawFlag(c.cr(), f, (i % 10) * 25, (i / 10) * 17);
-    ++i;
-  }
   return c.ToImage();
 }
 

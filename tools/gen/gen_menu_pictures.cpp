@@ -1,6 +1,7 @@
 // Whole pictures in "res" that the menus read directly or through the temporary-image cache:
 // the loading screen and bar, tips and help pages, the on-screen keyboards, the result
 // pictures of the dialogs, the win screen and the other games' pages.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ const Rgb kTitleInk = Hex(0x6B3A12);
 Image LoadingBackground() {
   Canvas c(480, 320);
   cairo_t* cr = c.cr();
-  Meadow(cr, 480, 320, 250, 17);
-  Sun(cr, 420, 60, 16);
-  BrickPile(cr, 8, 292, 2, 2, 24, 4);
-  BrickPile(cr, 424, 292, 2, 2, 24, 6);
+  // The tips page and the controls page cover the middle (x 65 to 415, y 0 to 262) and the
+  // loading bar the strip at the lower right: the sun and the bricks keep to the left of them.
+  Meadow(cr, 480, 320, 250, 17, [](cairo_t* k) { Sun(k, 34, 46, 14); });
+  BrickPile(cr, 8, 292, 3, 2, 24, 4);
+  BrickPile(cr, 92, 296, 2, 1, 22, 6);
   // The strip under the loading bar.
   cairo_save(cr);
   RoundRect(cr, -10, 272, 500, 60, 12);
@@ -240,12 +242,17 @@ Image TipsPage(int w, int h) {
   ink.fill = pal::kInk;
   ink.outlineWidth = 0;
   ink.align = 0;
+  // Every tip at one size, with as much room to the right edge as the stars have to the left.
+  const double textX = 42, margin = 24;
+  double size = 13;
+  for (const char* tip : tips) size = std::min(size, FitSize(tip, 13, w - textX - margin));
   for (int i = 0; i < 5; ++i) {
     double y = 60 + i * 32;
     Sparkle(cr, 26, y, 8, i % 2 ? pal::kButtonSecondary : pal::kButtonGo);
-    Label(cr, tips[i], 42, y, FitSize(tips[i], 13, w - 56), ink);
+    Label(cr, tips[i], textX, y, size, ink);
   }
-  Creature(cr, w - 36, h - 12, 40, pal::kTeam1, pal::kTeam1Light, true, 1.0);
+  // The fighter stands on the panel's floor, inside its frame.
+  Creature(cr, w - 44, h - 10, 36, pal::kTeam1, pal::kTeam1Light, true, 1.0);
   return c.ToImage();
 }
 
