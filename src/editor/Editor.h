@@ -107,7 +107,8 @@ class Editor : public ViewBase {
   void Render() override;
   // Touches in screen pixels. An open setup panel takes every press and release (the release
   // closes it); otherwise a press on a button belongs to that button until its release, and any
-  // other press goes to the grid.
+  // other press on the game picture goes to the grid. Touches off the picture never reach the
+  // grid: a gesture that leaves it ends at the last point on it.
   void MouseDown(float x, float y) override;
   void MouseUp(float x, float y) override;
   void MouseMove(float x, float y) override;
@@ -249,7 +250,7 @@ class Editor : public ViewBase {
   std::string mPlaygroundName;
   std::string mFileText;
   JQuad* mPlayerQuads[2] = {nullptr, nullptr};
-  float mLastTouchX = 0.0f;
+  float mLastTouchX = 0.0f;  // the pointer's last place on the picture while pressed
   float mLastTouchY = 0.0f;
   Camera mCamera;
   std::vector<std::unique_ptr<BaseButton>> mButtons;

@@ -70,6 +70,13 @@ JTouch TouchAt(float x, float y, int phase) {
 
 bool Inside(float value, float low, float high) { return low < value && value < high; }
 
+// Whether a touch falls on the game picture. The host also sends touches from the frame around
+// the picture and, for the match's controls, from the keys at points far below it; on the grid
+// those would paint or erase cells nobody sees.
+bool OnPicture(float x, float y) {
+  return x >= 0 && x < JRenderer::mScreenWidth && y >= 0 && y < JRenderer::mScreenHeight;
+}
+
 }  // namespace
 
 Editor::Editor(ViewType viewType, IViewController* menuController) : ViewBase(viewType, menuController) {}
@@ -144,7 +151,7 @@ void Editor::MouseDown(float x, float y) {
     return;
   }
   mPressedButton = HandleMouseDownForButtons(x, y);
-  if (mPressedButton) return;
+  if (mPressedButton || !OnPicture(x, y)) return;
   float pX, pY;
   ScreenToWorld(x, y, pX, pY);
   mLastTouchX = x;
@@ -153,12 +160,10 @@ void Editor::MouseDown(float x, float y) {
 }
 
 void Editor::MouseMove(float x, float y) {
-  if (mSetupOpen || !IsPressed()) return;
-  if (GetEditMode() == kEditModePan) {
-    mCamera.UpdatePan(x - mLastTouchX, y - mLastTouchY);
-    mLastTouchX = x;
-    mLastTouchY = y;
-  }
+  if (mSetupOpen || !IsPressed() || !OnPicture(x, y)) return;
+  if (GetEditMode() == kEditModePan) mCamera.UpdatePan(x - mLastTouchX, y - mLastTouchY);
+  mLastTouchX = x;
+  mLastTouchY = y;
   float pX, pY;
   ScreenToWorld(x, y, pX, pY);
   WorldMove(pX, pY);
@@ -177,6 +182,11 @@ void Editor::MouseUp(float x, float y) {
     return;
   }
   if (!IsPressed()) return;
+  // A gesture that left the picture ends where the pointer was last seen on it.
+  if (!OnPicture(x, y)) {
+    x = mLastTouchX;
+    y = mLastTouchY;
+  }
   float pX, pY;
   ScreenToWorld(x, y, pX, pY);
   WorldRelease(pX, pY);

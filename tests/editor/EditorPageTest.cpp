@@ -168,6 +168,46 @@ TEST_F(EditorPageTest, APressOnTheGridReleasedOverAButtonActsOnTheGrid) {
   EXPECT_TRUE(Playground().bricks.empty());
 }
 
+// The host turns the walk, jump and fire keys into touches far below the picture, and clicks
+// on the frame around the picture into touches beside it; none of them paints, erases or cycles
+// a cell, and a stroke that leaves the picture ends at its last point on it.
+TEST_F(EditorPageTest, TouchesOffThePictureNeverReachTheGrid) {
+  Open();
+  const Point offPicture[] = {{311, 782}, {423, 782}, {50, 782}, {358, 782}, {240, 330}, {-20, 100}, {500, 100}};
+  page->CreateBrick(9 * 0.32f, 20 * 0.32f, kBrickStonePower1);  // under the fire key's touch
+  page->PushUndoState();
+  for (Point tool : {kSteel, kEraser, kPan, kDrag, kPlayer1}) {
+    Click(tool);
+    for (Point p : offPicture) Click(p);
+  }
+  ASSERT_EQ(Playground().bricks.size(), 1u);
+  EXPECT_EQ(BrickAt(9, 20)->type, kBrickStonePower1);
+  EXPECT_EQ(page->GetPlayer(0)->characters.size(), 0u);
+  EXPECT_EQ(page->GetUndoStates().size(), 2u);
+
+  // A steel stroke down and off the bottom of the picture.
+  Click(kSteel);
+  Press(Cell(-4, 9));
+  MoveTo(Cell(-4, 11));
+  MoveTo({Cell(-4, 0).x, 330});
+  MoveTo({Cell(-4, 0).x, 400});
+  Release({Cell(-4, 0).x, 450});
+  Frame();
+  EXPECT_NE(BrickAt(-4, 11), nullptr);
+  EXPECT_EQ(BrickAt(-4, 12), nullptr);
+  EXPECT_EQ(BrickAt(-4, 20), nullptr);
+  // A brick dragged off the right edge lands on its last cell on the picture.
+  Click(kDrag);
+  Press(Cell(-4, 9));
+  MoveTo(Cell(15, 9));
+  MoveTo({600, Cell(0, 9).y});
+  Release({700, Cell(0, 9).y});
+  Frame();
+  EXPECT_EQ(BrickAt(-4, 9), nullptr);
+  EXPECT_NE(BrickAt(15, 9), nullptr);
+  EXPECT_FALSE(page->IsPressed());
+}
+
 TEST_F(EditorPageTest, EveryCommandOfferedPlaysTheClickAndOnlyThePagesOwnAreHandled) {
   Open();
   const struct {
