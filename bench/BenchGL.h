@@ -2,7 +2,10 @@
 // A hidden window with a current GLES 1.1 context for the drawing benchmarks (SDL's offscreen
 // video driver unless SDL_VIDEODRIVER says otherwise), and the renderer set up on it.
 #include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,8 +41,30 @@ class BenchGL {
   BenchGL& operator=(const BenchGL&) = delete;
 
   bool ok() const { return mContext != nullptr; }
+  SDL_Window* window() const { return mWindow; }
 
  private:
   SDL_Window* mWindow = nullptr;
   SDL_GLContext mContext = nullptr;
+};
+
+// How many cores a benchmark kept busy: the process's CPU time, every thread counted (the
+// software renderer draws on worker threads that the calling thread's CPU time misses), over
+// the wall time, from construction to Report. Benchmarks on the GL context count by wall time.
+class ProcessCores {
+ public:
+  ProcessCores() : mCpu(CpuSeconds()), mWall(std::chrono::steady_clock::now()) {}
+  void Report(benchmark::State& state) const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - mWall).count();
+    state.counters["cores"] = wall > 0 ? (CpuSeconds() - mCpu) / wall : 0.0;
+  }
+
+ private:
+  static double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+  }
+  double mCpu;
+  std::chrono::steady_clock::time_point mWall;
 };

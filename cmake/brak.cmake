@@ -32,11 +32,14 @@ function(brak_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# brak_fuzz(<name> <source> [DEPS targets...])
-# A libFuzzer target, run by CTest for a bounded time over its seed corpus.
+# brak_fuzz(<name> <source> [DEPS targets...] [SEEDS folders...])
+# A libFuzzer target, run by CTest for a bounded time over its seed corpus and the extra seed
+# folders. Inputs may grow to a few hundred kilobytes, so that texts far larger than the game's
+# own files are tried; an input that keeps the target busy for long counts as a hang.
 set(BRAK_FUZZ_SECONDS 30 CACHE STRING "How long CTest runs each fuzz target")
+set(BRAK_FUZZ_MAX_LEN 524288 CACHE STRING "The largest input a fuzz target is given, in bytes")
 function(brak_fuzz name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEEDS" ${ARGN})
   add_executable(fuzz_${name} ${source})
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
@@ -46,7 +49,8 @@ function(brak_fuzz name source)
   add_test(NAME fuzz_${name}
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
             $<TARGET_FILE:fuzz_${name}> -max_total_time=${BRAK_FUZZ_SECONDS} -rss_limit_mb=2048
-            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+            -max_len=${BRAK_FUZZ_MAX_LEN} -timeout=20
+            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name} ${ARG_SEEDS})
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz TIMEOUT 600
     FIXTURES_REQUIRED fuzz_corpus_${name})
   add_test(NAME fuzz_${name}_corpus COMMAND ${CMAKE_COMMAND} -E make_directory ${corpus})

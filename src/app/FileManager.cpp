@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/TextFile.h"
+#include "engine/JFileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,6 @@ const char* const kPrefix = "playground_";
 const char* const kExtension = ".xml";
 const size_t kPrefixLength = 11;
 const size_t kExtensionLength = 4;
-const size_t kMaxNameLength = 79;
 
 struct KindFolder {
   int kind;
@@ -47,15 +47,7 @@ bool EndsWith(const std::string& text, const char* tail, size_t tailLength) {
 
 }  // namespace
 
-bool IsSafePlaygroundName(const std::string& name) {
-  if (name.empty() || name.size() > kMaxNameLength) return false;
-  for (char c : name) {
-    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                         c == ' ' || c == '_' || c == '-' || c == '.';
-    if (!allowed) return false;
-  }
-  return name.find("..") == std::string::npos;
-}
+bool IsSafePlaygroundName(const std::string& name) { return IsSafeFileName(name); }
 
 const char* FileManager::Get1PlayerPlaygroundFolder() { return FolderOf(kPlaygroundFile1Player); }
 const char* FileManager::Get2PlayerPlaygroundFolder() { return FolderOf(kPlaygroundFile2Player); }

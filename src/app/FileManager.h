@@ -21,8 +21,9 @@ enum PlaygroundFileType {
 };
 
 // The one rule for a playground name that came from a file, a saved match or the other player
-// and is about to become part of a path: 1 to 79 characters, each of A-Z a-z 0-9, space, '_',
-// '-' or '.', and no "..". Everything that turns a name into a path checks it first.
+// and is about to become part of a path, IsSafeFileName: 1 to 79 characters, each of A-Z a-z
+// 0-9, space, '_', '-', '.' or '@' (the file-name keyboard has it), and no "..". Everything that
+// turns a name into a path checks it first.
 bool IsSafePlaygroundName(const std::string& name);
 
 class FileManager {

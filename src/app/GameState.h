@@ -24,6 +24,10 @@ class GameState {
   virtual void ZoomOut() {}
   virtual void Pause() {}
   virtual void Resume() {}
+  // True while the state's picture changes by itself as time passes; the host then updates and
+  // draws it in every frame (see JApp::IsAnimating). The logo counts its time and the loading
+  // screen runs one step per frame, so a state animates unless it says otherwise.
+  virtual bool IsAnimating() const { return true; }
 
   // The application that owns the state; set by GameApp::Create for the states that change it.
   GameApp* mApp = nullptr;

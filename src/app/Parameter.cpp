@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/TextFile.h"
+#include "engine/XmlText.h"
 
 #define BRAK_PARAMETER_KEY(name, value) {#name, static_cast<float>(value), &Parameter::name},
 const Parameter::Key Parameter::kKeys[Parameter::kCount] = {BRAK_PARAMETER_TABLE(BRAK_PARAMETER_KEY)};
@@ -59,9 +60,8 @@ bool Parameter::ReadTuningFile(const char* fileName, const char* directory, cons
 
 void Parameter::ParseTuningText(const char* text, const TuningApply& apply) {
   TiXmlDocument document;
-  document.Parse(text);
   // A damaged file is not taken in part: TinyXML keeps what it read before the error.
-  if (document.Error()) return;
+  if (!ParseXmlText(text, TIXML_DEFAULT_ENCODING, &document)) return;
   TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("parameters");
   if (!root.ToElement()) return;
   apply(root);
@@ -75,10 +75,17 @@ void Parameter::ParseParameters(const char* text) {
   ParseTuningText(text, [this](const TiXmlHandle& root) { ApplyKeys(root); });
 }
 
+bool Parameter::Accepts(float Parameter::*field, float value) {
+  if (field == &Parameter::mTicksForDebug) return value >= kMinTicksForDebug && value <= kMaxTicksForDebug;
+  if (field == &Parameter::mBulletNailCount || field == &Parameter::mBulletWormCount)
+    return value >= 1.0f && value <= kMaxBulletsPerShot;
+  return true;
+}
+
 void Parameter::ApplyKeys(const TiXmlHandle& root) {
   for (const Key& key : kKeys) {
     float value = 0.0f;
-    if (FindAndGetParameter(root, key.name, value)) this->*key.field = value;
+    if (FindAndGetParameter(root, key.name, value) && Accepts(key.field, value)) this->*key.field = value;
   }
 }
 

@@ -168,8 +168,9 @@ class Parameter {
   // A fresh record holding the defaults; reads nothing (tests and tools use it directly).
   Parameter();
 
-  // Reads a tuning file and applies every key it gives. False when the file cannot be opened;
-  // a damaged file, or one without the "parameters" root, changes nothing and gives true.
+  // Reads a tuning file and applies every key it gives whose value Accepts takes. False when the
+  // file cannot be opened; a damaged file, or one without the "parameters" root, changes nothing
+  // and gives true.
   bool InitParameters(const char* fileName, const char* directory);
   // Applies the keys of a tuning file's text; damaged text changes nothing.
   void ParseParameters(const char* text);
@@ -203,6 +204,15 @@ class Parameter {
     float Parameter::*field;
   };
   static const Key kKeys[kCount];
+
+  // Values that would stop the game are refused, as non-finite ones are, and the key keeps its
+  // value: a frame rate near zero never draws a frame, and a shot of millions of nails or worms
+  // never ends. The frame rate is in frames per second, the counts per shot.
+  static constexpr float kMinTicksForDebug = 10.0f;
+  static constexpr float kMaxTicksForDebug = 1000.0f;
+  static constexpr float kMaxBulletsPerShot = 32.0f;
+  // Whether a value read for the field may replace the current one.
+  static bool Accepts(float Parameter::*field, float value);
 
 #define BRAK_PARAMETER_FIELD(name, value) float name;
   BRAK_PARAMETER_TABLE(BRAK_PARAMETER_FIELD)

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/TextFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/JFileSystem.h"
 
 namespace {
@@ -63,8 +65,15 @@ void Profile::SetPropertyFloat(const std::string& key, float value) {
 
 void Profile::ReadProfile() {
   std::string text;
-  if (ReadTextFile(kProfileFile, kProfileFolder, text) != FileReadResult::kOk) return;
-  ParseProperties(text.c_str());
+  std::map<std::string, std::string> pairs;
+  if (ReadTextFile(kProfileFile, kProfileFolder, text) == FileReadResult::kOk &&
+      ParseAttributePairs(text.c_str(), "properties", "key", "value", pairs)) {
+    mProperties = std::move(pairs);
+    return;
+  }
+  // A profile that is there but cannot be read is kept under another name, so that the defaults
+  // saved in its place destroy neither the part that was whole nor the evidence.
+  MoveFileAside(GetPath(kProfileFile, kProfileFolder));
 }
 
 void Profile::ParseProperties(const char* text) {

@@ -30,7 +30,9 @@ class Profile {
   void SetProperty(const std::string& key, const std::string& value);  // text as it is
   void SetPropertyFloat(const std::string& key, float value);          // "%f", e.g. volumes
 
-  // Replaces the map by the file's pairs; a missing or damaged file leaves it as it is.
+  // Replaces the map by the file's pairs; a missing or damaged file leaves it as it is. A file
+  // that is there but cannot be read (damaged, not a regular file) is moved aside to
+  // "profile.xml.damaged" (then "-2", "-3", ...), so the next save does not overwrite it.
   void ReadProfile();
   // Writes the whole map as "profile/profile.xml", creating the folder when it is missing. The
   // text goes to a temporary file first and replaces the old file only once it is complete;

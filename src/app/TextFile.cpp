@@ -1,12 +1,12 @@
 #include "app/TextFile.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <tinyxml.h>
 
 #include "engine/JFileSystem.h"
+#include "engine/XmlText.h"
 
 namespace fs = std::filesystem;
 
@@ -29,22 +29,6 @@ FileReadResult ReadTextFile(const char* file, const char* folder, std::string& t
   return FileReadResult::kOk;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  std::error_code ec;
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (!out) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  ok = std::fflush(out) == 0 && ok;
-  ok = std::fclose(out) == 0 && ok;
-  if (ok) {
-    fs::rename(temp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) fs::remove(temp, ec);
-  return ok;
-}
-
 bool EnsureFolder(const std::string& folder) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return true;
@@ -56,8 +40,7 @@ bool ParseAttributePairs(const char* text, const char* root, const char* keyAttr
                          std::map<std::string, std::string>& pairs) {
   pairs.clear();
   TiXmlDocument document;
-  document.Parse(text ? text : "");
-  if (document.Error()) return false;
+  if (!ParseXmlText(text, TIXML_DEFAULT_ENCODING, &document)) return false;
   const TiXmlElement* top = document.FirstChildElement(root);
   if (!top) return false;
   for (const TiXmlElement* e = top->FirstChildElement(); e; e = e->NextSiblingElement()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reading and writing, and the attribute-pair reader, shared by the game's own files
-// (tuning, profile, names, saved match, playgrounds).
+// Whole-file reading and the attribute-pair reader, shared by the game's own files (tuning,
+// profile, names, saved match, playgrounds); they are written through engine/AtomicFile.h.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -18,11 +18,6 @@ constexpr size_t kMaxGameFileBytes = 1u << 20;
 // every std::string is). The file is closed again before returning.
 FileReadResult ReadTextFile(const char* file, const char* folder, std::string& text,
                             size_t limit = kMaxGameFileBytes);
-
-// Writes bytes as the whole file at path without ever leaving half a file behind: the bytes go
-// to path + ".tmp" in the same folder, which is then renamed over the old file. On any failure
-// the temporary file is removed, the old file is left as it was, and the result is false.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Creates the folder (and its parents) when it does not exist; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 
 int NextPowerOfTwo(int n) {
@@ -297,15 +298,13 @@ bool DecodePVR(const uint8_t* data, size_t size, PvrImage* out) {
 bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes, size_t maxSize) {
   bytes->clear();
   if (!path) return false;
-  std::FILE* f = std::fopen(path, "rb");
+  size_t length = 0;
+  std::FILE* f = OpenRegularFile(path, &length);
   if (!f) return false;
   bool ok = false;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long length = std::ftell(f);
-    if (length >= 0 && static_cast<unsigned long>(length) <= maxSize && std::fseek(f, 0, SEEK_SET) == 0) {
-      bytes->resize(static_cast<size_t>(length));
-      ok = length == 0 || std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
-    }
+  if (length <= maxSize) {
+    bytes->resize(length);
+    ok = length == 0 || std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
   }
   std::fclose(f);
   if (!ok) bytes->clear();

@@ -1,6 +1,8 @@
 #include "engine/JFileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,28 +11,39 @@ namespace {
 char gPathBuffer[512];
 bool gPathCut = false;
 
-// Opens a regular file for binary reading and measures it; null for folders and files that
-// cannot be measured.
-std::FILE* OpenForReading(const char* path, size_t* size) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return nullptr;
+bool PathFits(const char* path) { return path && std::strlen(path) <= JFileSystem::kMaxStreamPath; }
+}  // namespace
+
+// Anything but a regular file is refused before it is opened, and the open itself never waits,
+// so that a FIFO slipped in between the two looks cannot hang the game either.
+std::FILE* OpenRegularFile(const char* path, size_t* size) {
+  if (!path || !size) return nullptr;
   struct stat info;
-  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(f);
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
     return nullptr;
   }
-  long length = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-  if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {  // a folder or an unseekable file
-    std::fclose(f);
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    close(fd);
     return nullptr;
   }
-  *size = static_cast<size_t>(length);
+  *size = static_cast<size_t>(info.st_size);
   return f;
 }
 
-bool PathFits(const char* path) { return path && std::strlen(path) <= JFileSystem::kMaxStreamPath; }
-}  // namespace
+bool IsSafeFileName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxSafeNameLength) return false;
+  for (char c : name) {
+    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                         c == ' ' || c == '_' || c == '-' || c == '.' || c == '@';
+    if (!allowed) return false;
+  }
+  return name.find("..") == std::string::npos;
+}
 
 const char* GetPath(const char* file, const char* folder) {
   if (!file) file = "";
@@ -66,7 +79,7 @@ bool JFileSystem::OpenFile(const char* file, const char* folder) {
   const char* path = GetPath(file, folder);
   if (LastPathWasCut()) return false;
   size_t size = 0;
-  std::FILE* f = OpenForReading(path, &size);
+  std::FILE* f = OpenRegularFile(path, &size);
   if (!f) return false;
   mFile = f;
   mFileSize = size;
@@ -107,7 +120,7 @@ void JFileSystem::GetInputStream(InputStream* stream, const char* path) {
   stream->Close();
   if (!PathFits(path)) return;
   size_t size = 0;
-  std::FILE* f = OpenForReading(path, &size);
+  std::FILE* f = OpenRegularFile(path, &size);
   if (!f) return;
   stream->mFile = f;
   stream->mSize = size;
@@ -117,12 +130,9 @@ void JFileSystem::GetInputStream(InputStream* stream, const char* path) {
 void JFileSystem::GetOutputStream(OutputStream* stream, const char* path) {
   if (!stream) return;
   stream->Close();
-  if (!PathFits(path)) return;
-  stream->mPath = path;
-  stream->mTempPath = stream->mPath + ".tmp";
-  stream->mFile = std::fopen(stream->mTempPath.c_str(), "wb");
   stream->mWritten = 0;
-  stream->mFailed = false;
+  if (!PathFits(path)) return;
+  stream->mWriter.Begin(path);
 }
 
 bool JFileSystem::InputStream::Read(void* data, size_t size) {
@@ -153,18 +163,12 @@ void JFileSystem::InputStream::Close() {
 }
 
 void JFileSystem::OutputStream::Write(const void* data, size_t size) {
-  if (!mFile || (!data && size)) return;
-  if (std::fwrite(data, 1, size, mFile) != size) mFailed = true;
+  if (!mWriter.IsOpen() || (!data && size)) return;
+  mWriter.Append(data, size);
   mWritten += size;
-  if (std::fflush(mFile) != 0) mFailed = true;
 }
 
 bool JFileSystem::OutputStream::Close() {
-  if (!mFile) return true;
-  bool ok = !mFailed;
-  if (std::fclose(mFile) != 0) ok = false;
-  mFile = nullptr;
-  if (ok) ok = std::rename(mTempPath.c_str(), mPath.c_str()) == 0;
-  if (!ok) std::remove(mTempPath.c_str());
-  return ok;
+  if (!mWriter.IsOpen()) return true;
+  return mWriter.Commit();
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/AtomicFile.h"
+
 // Joins a folder and a file name ("folder/file", or the file alone when the folder is null or
 // empty) into one shared 512-character buffer that the next call overwrites; callers use the
 // result at once. Over-long results are cut to fit the buffer; JFileSystem refuses to open a
@@ -14,6 +16,17 @@ const char* GetPath(const char* file, const char* folder);
 
 // True when the last GetPath result did not fit the buffer.
 bool LastPathWasCut();
+
+// The one rule for a name that comes from a file or a peer and becomes part of a path (a
+// playground, a texture an atlas names): 1 to 79 characters, each of A-Z a-z 0-9, space, '_',
+// '-', '.' or '@', and no "..". Such a name stays inside the folder it is looked up in.
+constexpr size_t kMaxSafeNameLength = 79;
+bool IsSafeFileName(const std::string& name);
+
+// Opens path for binary reading only when it is a regular file, and never waits to open it (a
+// FIFO, a folder or a device in its place is refused at once); its size goes to size. Null when
+// it cannot be opened.
+std::FILE* OpenRegularFile(const char* path, size_t* size);
 
 // The file system singleton: one file open at a time, read whole by loaders.
 class JFileSystem {
@@ -47,9 +60,9 @@ class JFileSystem {
     size_t mSize = 0;
   };
 
-  // Binary writer. The bytes go to a temporary file beside the target, which replaces the
-  // target only when the stream is closed without a write error, so a crash or a full disk never
-  // leaves half a file behind.
+  // Binary writer through AtomicFileWriter: the bytes go to a new temporary file beside the
+  // target, which replaces the target only when the stream is closed without a write error, so a
+  // crash, a power cut or a full disk never leaves half a file behind.
   class OutputStream {
    public:
     OutputStream() {}
@@ -57,9 +70,9 @@ class JFileSystem {
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
 
-    bool IsOpen() const { return mFile != nullptr; }
+    bool IsOpen() const { return mWriter.IsOpen(); }
     size_t GetWrittenCount() const { return mWritten; }
-    // Writes the raw bytes when the stream is open, counts them and flushes.
+    // Writes the raw bytes when the stream is open and counts them.
     void Write(const void* data, size_t size);
     void PutInt(int32_t value) { Write(&value, sizeof(value)); }
     // Finishes the file: true when everything was written and the target was replaced (also
@@ -68,11 +81,8 @@ class JFileSystem {
 
    private:
     friend class JFileSystem;
-    std::FILE* mFile = nullptr;
+    AtomicFileWriter mWriter;
     size_t mWritten = 0;
-    bool mFailed = false;
-    std::string mPath;
-    std::string mTempPath;
   };
 
   static JFileSystem* GetInstance();

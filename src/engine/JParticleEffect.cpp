@@ -11,6 +11,7 @@
 #include "engine/JParticleSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "engine/XmlText.h"
 
 namespace {
 
@@ -145,8 +146,7 @@ bool JParticleEffect::Load(const char* file, const char* folder) {
 void JParticleEffect::Parse(const std::string& bytes) {
   DeleteEmitters();
   TiXmlDocument doc;
-  doc.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-  if (doc.Error()) return;  // a damaged file counts as one without effect
+  if (!ParseXmlText(bytes.c_str(), TIXML_ENCODING_LEGACY, &doc)) return;  // a damaged file counts as one without effect
   const TiXmlNode* root = doc.FirstChild("effect");
   if (!root) return;
   const TiXmlNode* first = root->FirstChild("emitter");

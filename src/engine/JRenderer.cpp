@@ -9,6 +9,7 @@
 
 #include "engine/ImageDecode.h"
 #include "engine/JFileSystem.h"
+#include "engine/PictureChanges.h"
 
 JRenderer* JRenderer::sInstance = nullptr;
 float JRenderer::mScreenLeft = 0.0f;
@@ -336,6 +337,8 @@ namespace {
 // filters.
 JTexture* FinishLoad(JRenderer* renderer, const TextureInfo& info) {
   if (info.glName == 0) return nullptr;
+  // A picture that was not there before may show in the next frame.
+  MarkPictureChanged();
   JTexture* texture = new JTexture(info);
   renderer->BindTexture(texture);
   SetFilters(true);

@@ -11,6 +11,7 @@
 #include "engine/JFileSystem.h"
 #include "engine/JRenderer.h"
 #include "engine/JSprite.h"
+#include "engine/XmlText.h"
 
 namespace {
 
@@ -74,6 +75,37 @@ std::string AfterLabel(const std::string& token, size_t labelLength) {
 
 bool EndsWithPvr(const std::string& name) { return name.size() >= 3 && name.compare(name.size() - 3, 3, "pvr") == 0; }
 
+// Whether a sprite sheet was read whole: every picture it names was had, and the text held every
+// sprite, animation and number its counts promised (a sheet cut short misses some).
+class SheetCheck {
+ public:
+  void Picture(bool had) {
+    mSawPicture = true;
+    mWhole = mWhole && had && mSpritesLeft <= 0 && mAnimationsLeft <= 0;
+  }
+  void Promise(int sprites, int animations) {
+    mSpritesLeft = sprites;
+    mAnimationsLeft = animations;
+  }
+  void Sprite(bool made) {
+    mWhole = mWhole && made;
+    --mSpritesLeft;
+  }
+  void Animation() { --mAnimationsLeft; }
+  // Passes on whether a token was there, noting a missing one.
+  bool Took(bool there) {
+    mWhole = mWhole && there;
+    return there;
+  }
+  bool Whole() const { return mSawPicture && mWhole && mSpritesLeft <= 0 && mAnimationsLeft <= 0; }
+
+ private:
+  bool mSawPicture = false;
+  bool mWhole = true;
+  int mSpritesLeft = 0;
+  int mAnimationsLeft = 0;
+};
+
 // A float attribute; the default stays when it is missing, not a number or not finite.
 void QueryFloat(const TiXmlElement* e, const char* name, float* value) {
   double v = 0.0;
@@ -105,12 +137,20 @@ void JResourceManager::RemoveAll() {
   for (JQuad* q : mSession.quads) delete q;
   for (JTexture* t : mSession.textures) delete t;
   mSession = ResourceSession();
+  mIncompleteFiles.clear();
+}
+
+bool JResourceManager::CreateNamedTexture(const std::string& textureName) {
+  if (CreateTexture(textureName) >= 0) return true;
+  NoteIncomplete(textureName);
+  return false;
 }
 
 int JResourceManager::CreateTexture(const std::string& textureName, const char* folder, bool compressed) {
   if (folder) mCurrentFolder = folder;
   auto it = mSession.textureNames.find(textureName);
   if (it != mSession.textureNames.end()) return it->second;
+  if (!IsSafeFileName(textureName)) return -1;  // a name from a file never leads out of the folder
   JRenderer* renderer = JRenderer::GetInstance();
   JTexture* texture = (compressed || EndsWithPvr(textureName))
                           ? renderer->LoadPVRTexture(textureName.c_str(), mCurrentFolder.c_str())
@@ -201,68 +241,87 @@ JSprite* JResourceManager::GetSprite(const std::string& spriteName) const {
   return it == mSession.spriteNames.end() ? nullptr : mSession.sprites[it->second];
 }
 
+void JResourceManager::NoteIncomplete(const std::string& file) {
+  mIncompleteFiles.push_back(GetPath(file.c_str(), mCurrentFolder.c_str()));
+}
+
 bool JResourceManager::LoadResource(const char* file, const char* folder) {
   mCurrentFolder = folder ? folder : "";
   std::string bytes;
-  if (!JFileSystem::GetInstance()->ReadWholeFile(file, mCurrentFolder.c_str(), &bytes)) return false;
-  ParseAtlas(bytes);
-  return true;
+  const bool read = JFileSystem::GetInstance()->ReadWholeFile(file, mCurrentFolder.c_str(), &bytes);
+  const size_t notedBefore = mIncompleteFiles.size();
+  // A picture that failed is noted by its own name; otherwise the atlas itself is at fault.
+  if (!(read && ParseAtlas(bytes)) && mIncompleteFiles.size() == notedBefore) NoteIncomplete(file);
+  return read;
 }
 
-void JResourceManager::ParseAtlas(const std::string& bytes) {
+bool JResourceManager::ParseAtlas(const std::string& bytes) {
   TiXmlDocument doc;
-  doc.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);  // stops at an embedded zero byte
-  if (doc.Error()) return;  // a damaged atlas adds nothing rather than half of itself
+  // Read up to an embedded zero byte; a damaged atlas adds nothing rather than half of itself.
+  if (!ParseXmlText(bytes.c_str(), TIXML_ENCODING_LEGACY, &doc)) return false;
   const TiXmlNode* root = doc.FirstChild("resource");
-  if (!root) return;
+  if (!root) return false;
+  bool whole = true;
   for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
     const std::string tag = e->Value();
     if (tag == "texture") {
       const char* name = e->Attribute("name");
-      if (name) CreateTexture(name);
+      if (name && !CreateNamedTexture(name)) whole = false;
     } else if (tag == "img") {
-      const char* name = e->Attribute("name");
-      const char* texture = e->Attribute("texture");
-      if (!name || !texture) continue;
-      float x = 0, y = 0, width = 16, height = 16, hotX = 0, hotY = 0, regX = 0, regY = 0;
-      QueryFloat(e, "x", &x);
-      QueryFloat(e, "y", &y);
-      QueryFloat(e, "width", &width);
-      QueryFloat(e, "height", &height);
-      QueryFloat(e, "w", &width);
-      QueryFloat(e, "h", &height);
-      QueryFloat(e, "hotspot.x", &hotX);
-      QueryFloat(e, "hotspot.y", &hotY);
-      QueryFloat(e, "reg.x", &regX);
-      QueryFloat(e, "reg.y", &regY);
-      JQuad* quad = GetQuad(CreateQuad(name, texture, x, y, width, height));
-      if (!quad) continue;
-      quad->SetHotSpot(hotX, hotY);  // added to the registration offset it had so far
-      quad->mRegX = regX;
-      quad->mRegY = regY;
+      if (!ParseAtlasImage(e)) whole = false;
     }
   }
+  return whole;
+}
+
+bool JResourceManager::ParseAtlasImage(const TiXmlElement* e) {
+  const char* name = e->Attribute("name");
+  const char* texture = e->Attribute("texture");
+  if (!name || !texture) return true;  // skipped
+  // The picture is loaded here (unless the quad exists already) so that a failure names it.
+  if (!GetQuad(name) && !GetTexture(texture) && !CreateNamedTexture(texture)) return false;
+  float x = 0, y = 0, width = 16, height = 16, hotX = 0, hotY = 0, regX = 0, regY = 0;
+  QueryFloat(e, "x", &x);
+  QueryFloat(e, "y", &y);
+  QueryFloat(e, "width", &width);
+  QueryFloat(e, "height", &height);
+  QueryFloat(e, "w", &width);
+  QueryFloat(e, "h", &height);
+  QueryFloat(e, "hotspot.x", &hotX);
+  QueryFloat(e, "hotspot.y", &hotY);
+  QueryFloat(e, "reg.x", &regX);
+  QueryFloat(e, "reg.y", &regY);
+  JQuad* quad = GetQuad(CreateQuad(name, texture, x, y, width, height));
+  if (!quad) return false;
+  quad->SetHotSpot(hotX, hotY);  // added to the registration offset it had so far
+  quad->mRegX = regX;
+  quad->mRegY = regY;
+  return true;
 }
 
 bool JResourceManager::LoadResourceNSC(const char* file, const char* folder, bool createNewTexture, int xAdjustment,
                                        int yAdjustment) {
   mCurrentFolder = folder ? folder : "";
   std::string bytes;
-  if (JFileSystem::GetInstance()->ReadWholeFile(file, mCurrentFolder.c_str(), &bytes))
-    ParseSpriteSheet(bytes, createNewTexture, xAdjustment, yAdjustment);
+  const bool read = JFileSystem::GetInstance()->ReadWholeFile(file, mCurrentFolder.c_str(), &bytes);
+  const size_t notedBefore = mIncompleteFiles.size();
+  if (!(read && ParseSpriteSheet(bytes, createNewTexture, xAdjustment, yAdjustment)) &&
+      mIncompleteFiles.size() == notedBefore)
+    NoteIncomplete(file);
   return true;
 }
 
-void JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNewTexture, int xAdjustment,
+bool JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNewTexture, int xAdjustment,
                                         int yAdjustment) {
   TokenReader in(bytes);
+  SheetCheck check;
   std::string token;
   std::string picture;
   JQuad* master = nullptr;
   int spriteCount = 0;
   int animationCount = 0;
-  auto number = [&in, &token]() { return in.Next(&token) ? ParseFloat(token.c_str()) : 0.0f; };
-  auto integer = [&in, &token]() { return in.Next(&token) ? ParseInt(token.c_str()) : 0; };
+  auto number = [&]() { return check.Took(in.Next(&token)) ? ParseFloat(token.c_str()) : 0.0f; };
+  auto integer = [&]() { return check.Took(in.Next(&token)) ? ParseInt(token.c_str()) : 0; };
 
   while (in.Next(&token)) {
     if (token == "[SPRITEARRAY]") {
@@ -270,12 +329,14 @@ void JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNew
       picture = in.Next(&token) ? Name(AfterLabel(token, 8)) : std::string();
       if (createNewTexture) {
         master = nullptr;
-        if (!picture.empty()) CreateTexture(picture);
+        check.Picture(!picture.empty() && CreateNamedTexture(picture));
       } else {
         master = GetQuad(picture);
+        check.Picture(master != nullptr);
       }
       spriteCount = in.Next(&token) ? ParseInt(AfterLabel(token, 8).c_str()) : 0;
       animationCount = in.Next(&token) ? ParseInt(AfterLabel(token, 11).c_str()) : 0;
+      check.Promise(spriteCount, animationCount);
       in.Skip();
     } else if (token == "[SPRITES]") {
       for (int i = 0; i < spriteCount && !in.AtEnd(); ++i) {
@@ -290,6 +351,7 @@ void JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNew
           index = CreateQuad(name, master, x - static_cast<float>(xAdjustment), y - static_cast<float>(yAdjustment),
                              w, h);
         if (JQuad* quad = GetQuad(index)) quad->SetHotSpot(hotX, hotY);
+        check.Sprite(index >= 0);
       }
       in.Skip();
     } else if (token == "[ANIMATIONS]") {
@@ -300,7 +362,7 @@ void JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNew
         const int frames = integer();
         JSprite* sprite = new JSprite();
         sprite->SetAnimationType(kAnimHoldLast);
-        for (int f = 0; f < frames && !in.AtEnd(); ++f) {
+        for (int f = 0; f < frames && check.Took(!in.AtEnd()); ++f) {
           in.Next(&token);
           JQuad* quad = GetQuad(Name(token));
           const float xOffset = number(), yOffset = number(), ms = number();
@@ -308,7 +370,9 @@ void JResourceManager::ParseSpriteSheet(const std::string& bytes, bool createNew
         }
         const int index = AddSprite(name, sprite);
         if (index < 0 || mSession.sprites[index] != sprite) delete sprite;  // the first of a name stays
+        check.Animation();
       }
     }
   }
+  return check.Whole();
 }

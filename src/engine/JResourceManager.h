@@ -10,6 +10,7 @@
 class JTexture;
 class JQuad;
 class JSprite;
+class TiXmlElement;
 
 // The contents of the resource store; every object is owned.
 struct ResourceSession {
@@ -28,14 +29,17 @@ class JResourceManager {
   static void Destroy();  // RemoveAll, then deletes the singleton
   static bool HasInstance();
 
-  // Reads an XML atlas. False only when the file cannot be opened.
+  // Reads an XML atlas. False only when the file cannot be opened; one not taken whole is noted
+  // in IncompleteFiles.
   bool LoadResource(const char* file, const char* folder);
-  // Reads a ".nsc" sprite sheet; always true.
+  // Reads a ".nsc" sprite sheet; always true. One not read or taken whole is noted in
+  // IncompleteFiles.
   bool LoadResourceNSC(const char* file, const char* folder, bool createNewTexture, int xAdjustment,
                        int yAdjustment);
 
   // The index of the texture of this name, loading it from the current folder (which a given
-  // folder replaces) when it is new; -1 when it cannot be loaded.
+  // folder replaces) when it is new; -1 when it cannot be loaded or the name is not a safe file
+  // name (IsSafeFileName), since atlases and sheets give these names.
   int CreateTexture(const std::string& textureName, const char* folder = nullptr, bool compressed = false);
   JTexture* GetTexture(const std::string& textureName) const;
   JTexture* GetTexture(int index) const;
@@ -58,23 +62,38 @@ class JResourceManager {
   int AddSprite(const std::string& spriteName, JSprite* sprite);
   JSprite* GetSprite(const std::string& spriteName) const;
 
-  // Deletes every texture (with its GL texture), quad, sub-quad and sprite and forgets all names.
+  // Deletes every texture (with its GL texture), quad, sub-quad and sprite and forgets all names
+  // and IncompleteFiles.
   void RemoveAll();
 
   const std::string& GetCurrentFolder() const { return mCurrentFolder; }
   const ResourceSession& GetSession() const { return mSession; }
 
   // The parsers behind LoadResource and LoadResourceNSC, over file contents held in memory;
-  // textures are loaded from the current folder.
-  void ParseAtlas(const std::string& bytes);
-  void ParseSpriteSheet(const std::string& bytes, bool createNewTexture, int xAdjustment, int yAdjustment);
+  // textures are loaded from the current folder. True when the contents were taken whole: an
+  // atlas whose XML is whole, has its root and whose every texture and picture could be made; a
+  // sheet whose pictures were had and whose text holds everything its counts promise.
+  bool ParseAtlas(const std::string& bytes);
+  bool ParseSpriteSheet(const std::string& bytes, bool createNewTexture, int xAdjustment, int yAdjustment);
+
+  // The files (folder/file) that LoadResource and LoadResourceNSC could not read or take whole
+  // since ForgetIncompleteFiles or RemoveAll: the atlas or sheet, or the picture it names that
+  // could not be loaded. The loading stops the start on one the game cannot do without.
+  const std::vector<std::string>& IncompleteFiles() const { return mIncompleteFiles; }
+  void ForgetIncompleteFiles() { mIncompleteFiles.clear(); }
 
  private:
   JResourceManager() {}
   ~JResourceManager();
   int AppendQuad(const std::string& quadName, JQuad* quad);
+  void NoteIncomplete(const std::string& file);
+  // CreateTexture for a texture a file names; a failure is noted in IncompleteFiles.
+  bool CreateNamedTexture(const std::string& textureName);
+  // One "img" of an atlas; false when its picture or quad could not be made.
+  bool ParseAtlasImage(const TiXmlElement* element);
 
   ResourceSession mSession;
   std::string mCurrentFolder;
+  std::vector<std::string> mIncompleteFiles;
   static JResourceManager* sInstance;
 };

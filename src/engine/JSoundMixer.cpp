@@ -7,6 +7,13 @@
 
 namespace {
 
+// SDL_mixer converts a sound to the device's format in a buffer several times the size of the
+// result and keeps that whole buffer; the chunk keeps only its samples.
+void ShrinkToSamples(Mix_Chunk* chunk) {
+  if (!chunk || chunk->allocated != 1 || chunk->alen == 0) return;
+  if (void* samples = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(samples);
+}
+
 class MixerBackend : public ISoundBackend {
  public:
   bool Open() override {
@@ -25,7 +32,9 @@ class MixerBackend : public ISoundBackend {
     if (size > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) return nullptr;
-    return Mix_LoadWAV_RW(rw, 1);  // decodes the whole sound; the bytes may go afterwards
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // decodes the whole sound; the bytes may go afterwards
+    ShrinkToSamples(chunk);
+    return chunk;
   }
 
   int Play(void* sample, bool looping) override {

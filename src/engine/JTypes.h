@@ -23,4 +23,10 @@ class JApp {
   virtual void MouseDown(JTouch* touch) = 0;
   virtual void MouseUp(JTouch* touch) = 0;
   virtual void MouseDragged(JTouch* touch) = 0;
+  // True while the game's picture changes by itself as time passes (a countdown, a scrolling
+  // text, a running match): the host then updates and draws the game in every frame. While it
+  // is false the host updates and draws the game only after a touch or a counted picture change
+  // (engine/PictureChanges.h) and otherwise sleeps. Asked before each frame; an application
+  // that does not answer is drawn in every frame.
+  virtual bool IsAnimating() const { return true; }
 };

@@ -67,6 +67,12 @@ hgeFont::hgeFont(const char* file, const char* folder) {
   Parse(bytes.data(), bytes.size(), file);
 }
 
+bool hgeFont::HasGlyphs() const {
+  for (JQuad* glyph : mGlyphs)
+    if (glyph) return true;
+  return false;
+}
+
 void hgeFont::Parse(const char* bytes, size_t size, const char* file) {
   const std::string text(bytes, size);
   // The directory part of the file-name argument, put in front of the bitmap name.

@@ -38,6 +38,8 @@ class hgeFont {
   float GetSpacing() const { return mSpacing; }
   float GetHeight() const { return mHeight; }
   JQuad* GetGlyph(unsigned char code) const { return mGlyphs[code]; }
+  // False for the empty font a missing or malformed file gives.
+  bool HasGlyphs() const;
   float GetPre(unsigned char code) const { return mPre[code]; }
   float GetPost(unsigned char code) const { return mPost[code]; }
 

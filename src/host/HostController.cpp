@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/PictureChanges.h"
 #include "host/WebLinks.h"
 
 const char* const kExitQuestion = "Do you want to exit?";
@@ -55,13 +56,24 @@ int HostController::HitTest(const std::vector<BKButton>& buttons, int x, int y) 
 
 void HostController::InitStartButtons() {
   mButtons = StartButtons();
-  if (mServices.window) mServices.window->SetClientSize(kScreenWidth, kScreenHeight);
+  SetClientSize(kScreenWidth, kScreenHeight);
 }
 
 void HostController::InitEndButtons() {
   mButtons = EndButtons();
-  if (mServices.window) mServices.window->SetClientSize(kScreenWidth, kScreenHeight);
+  SetClientSize(kScreenWidth, kScreenHeight);
 }
+
+void HostController::SetClientSize(int width, int height) {
+  if (mServices.window) mServices.window->SetClientSize(width, height);
+  MarkWindowResized();
+}
+
+void HostController::MarkScreenChanged() {
+  if (mScreenFrames < 1) mScreenFrames = 1;
+}
+
+void HostController::MarkWindowResized() { mScreenFrames = 2; }
 
 void HostController::Touch(void (JApp::*call)(JTouch*), float x, float y, int phase) {
   if (!mGame) return;
@@ -70,6 +82,7 @@ void HostController::Touch(void (JApp::*call)(JTouch*), float x, float y, int ph
   touch.y = y;
   touch.phase = phase;
   (mGame->*call)(&touch);
+  mGameStale = true;
 }
 
 void HostController::PressControl(float x) { Touch(&JApp::MouseDown, x, kTouchRowY, kTouchDown); }
@@ -127,8 +140,8 @@ void HostController::MouseMove(int x, int y) {
 void HostController::RunCommand(int command) {
   switch (command) {
     case kStartGame:
-      mScreen = kPlaying;
-      if (mServices.window) mServices.window->SetClientSize(kPlayWidth, kPlayHeight);
+      ShowScreen(kPlaying);
+      SetClientSize(kPlayWidth, kPlayHeight);
       break;
     case kFullVersionLink:
       GetFullVersionBrakmolen();
@@ -210,7 +223,9 @@ void HostController::Key(HostKey key, bool down) {
 bool HostController::AskToExit() {
   // Any answer but No counts as yes, a box that could not be shown included.
   if (!mServices.boxes) return true;
-  return mServices.boxes->AskYesNo(kExitQuestion, kWindowTitle) != MessageBoxService::kNo;
+  const bool yes = mServices.boxes->AskYesNo(kExitQuestion, kWindowTitle) != MessageBoxService::kNo;
+  MarkScreenChanged();  // the box lay over the window
+  return yes;
 }
 
 void HostController::CloseRequested() {
@@ -220,8 +235,14 @@ void HostController::CloseRequested() {
     return;
   }
   if (!AskToExit()) return;
-  mScreen = kEndScreen;
+  ShowScreen(kEndScreen);
   InitEndButtons();
+}
+
+void HostController::ShowScreen(HostScreen screen) {
+  mScreen = screen;
+  MarkScreenChanged();
+  mGameStale = true;
 }
 
 void HostController::Destroy() {
@@ -229,6 +250,8 @@ void HostController::Destroy() {
   mFinished = true;
   if (mGame && mEnd) mEnd();
 }
+
+void HostController::StopAfterFailure() { mFinished = true; }
 
 void HostController::ReadTicksForDebug() {
   if (mTicksRead) return;
@@ -245,13 +268,13 @@ void HostController::ReadTicksForDebug() {
   mFrameMs = ms;
 }
 
-void HostController::StartClock() {
-  if (mServices.clock) mLastFrame = mServices.clock->Now();
-}
+uint32_t HostController::Now() const { return mServices.clock ? mServices.clock->Now() : mLastFrame; }
+
+void HostController::StartClock() { mLastFrame = Now(); }
 
 bool HostController::FrameDue(float* dt) {
   ReadTicksForDebug();
-  const uint32_t now = mServices.clock ? mServices.clock->Now() : mLastFrame;
+  const uint32_t now = Now();
   const float elapsed = static_cast<float>(static_cast<uint32_t>(now - mLastFrame)) / 1000.0f;
   if (!(elapsed > 1.0f / mTicksForDebug)) return false;
   mLastFrame = now;
@@ -261,12 +284,47 @@ bool HostController::FrameDue(float* dt) {
 
 uint32_t HostController::MsUntilFrameDue() {
   ReadTicksForDebug();
-  const uint32_t now = mServices.clock ? mServices.clock->Now() : mLastFrame;
-  const uint32_t elapsed = now - mLastFrame;
+  const uint32_t elapsed = Now() - mLastFrame;
   if (elapsed >= mFrameMs) return 1;
   return mFrameMs - elapsed;
 }
 
 void HostController::UpdateGame(float dt) {
   if (mScreen == kPlaying && mGame) mGame->Update(dt);
+}
+
+bool HostController::GamePictureStale() const {
+  if (mScreen != kPlaying || !mGame) return false;
+  return mGameStale || PictureChangeCount() != mDrawnChanges || mGame->IsAnimating();
+}
+
+bool HostController::BeginFrame(bool* drawGame) {
+  ReadTicksForDebug();
+  if (!FrameWanted()) {
+    mResting = true;
+    return false;
+  }
+  if (mResting) {
+    mResting = false;
+    const uint32_t now = Now();
+    if (static_cast<uint32_t>(now - mLastFrame) > mFrameMs) mLastFrame = now - mFrameMs;
+  }
+  float dt = 0.0f;
+  if (!FrameDue(&dt)) return false;
+  const bool game = GamePictureStale();
+  if (game) UpdateGame(dt);
+  if (drawGame) *drawGame = game;
+  return true;
+}
+
+void HostController::FrameDrawn() {
+  if (mScreenFrames > 0) --mScreenFrames;
+  if (mScreen != kPlaying) return;
+  mGameStale = false;
+  mDrawnChanges = PictureChangeCount();
+}
+
+int HostController::SleepMs() {
+  if (!FrameWanted()) return -1;
+  return static_cast<int>(MsUntilFrameDue());
 }

@@ -98,6 +98,31 @@ class HostController {
   void Key(HostKey key, bool down);
   void CloseRequested();  // close box or Alt+F4
   void Destroy();         // the window goes away: the shutdown save runs, then the loop ends
+  void StopAfterFailure();  // a start-up failure was shown: the loop ends, nothing is saved
+
+  // Something outside the game changed what the window shows (it was uncovered or shown again,
+  // a message box closed over it): the next frame composes the screen again.
+  void MarkScreenChanged();
+  // The window's size changed: the screen is composed in the next two frames, as the first one
+  // may still be drawn at the old size (the driver takes the new size up at a swap).
+  void MarkWindowResized();
+
+  // The frame loop. A frame runs only when its picture can differ from the last one presented:
+  // the screen changed, or while playing the game's picture is stale (a touch reached the
+  // game, a picture change was counted, or the game animates). BeginFrame is the loop's frame
+  // test: true when such a frame is wanted and due; then the game has had its update when its
+  // picture is stale, and *drawGame says whether the game must be drawn and captured anew (else
+  // the screen is composed with the picture captured before). The loop then draws, presents and
+  // calls FrameDrawn. A frame wanted after a rest is due at once (never sooner than the frame
+  // cap allows after the previous frame) and one frame long: time at rest does not reach the
+  // game.
+  bool BeginFrame(bool* drawGame);
+  void FrameDrawn();
+  bool FrameWanted() const { return mScreenFrames > 0 || GamePictureStale(); }
+  bool GamePictureStale() const;
+  // How long the loop may sleep before a frame can be due; -1 when no frame is wanted (until an
+  // event arrives).
+  int SleepMs();
 
   // Frame timing. StartClock remembers now as the time of the last frame.
   void StartClock();
@@ -128,6 +153,9 @@ class HostController {
   void ReleaseControl(float x);
   void ReleaseIfHeld(bool& held, float x);
   bool AskToExit();
+  void ShowScreen(HostScreen screen);
+  void SetClientSize(int width, int height);
+  uint32_t Now() const;
 
   Services mServices;
   JApp* mGame = nullptr;
@@ -148,6 +176,11 @@ class HostController {
   float mTicksForDebug = 70.0f;
   uint32_t mFrameMs = 15;  // smallest whole-millisecond gap that passes the frame test
   uint32_t mLastFrame = 0;
+
+  int mScreenFrames = 1;      // frames that must compose and present the screen again
+  bool mGameStale = true;     // a touch reached the game since its last drawn frame
+  unsigned mDrawnChanges = 0;  // the picture change count at the game's last drawn frame
+  bool mResting = false;      // the last frame test found nothing to draw
 
   bool mFinished = false;
 };

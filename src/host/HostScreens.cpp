@@ -24,11 +24,35 @@ void HostScreens::CreateCapture() {
   if (mTexBuffer) mQuadBuffer = new JQuad(mTexBuffer, 0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
 }
 
+void HostScreens::LoadPicture(Picture p) {
+  ReleasePicture(p);
+  mTextures[p] = JRenderer::GetInstance()->LoadTexture(kPictureFiles[p]);
+  mQuads[p] = mTextures[p] ? new JQuad(mTextures[p]) : nullptr;
+}
+
+void HostScreens::ReleasePicture(Picture p) {
+  delete mQuads[p];
+  mQuads[p] = nullptr;
+  delete mTextures[p];
+  mTextures[p] = nullptr;
+}
+
 void HostScreens::LoadPictures() {
-  JRenderer* r = JRenderer::GetInstance();
-  for (int i = 0; i < kPictureCount; ++i) {
-    mTextures[i] = r->LoadTexture(kPictureFiles[i]);
-    mQuads[i] = mTextures[i] ? new JQuad(mTextures[i]) : nullptr;
+  LoadPicture(kStartPicture);
+  LoadPicture(kFramePicture);
+  mStartShown = false;
+  mEndLoaded = false;
+}
+
+void HostScreens::PreparePictures(HostScreen screen) {
+  if (screen != kStartScreen && !mStartShown) {
+    mStartShown = true;
+    ReleasePicture(kStartPicture);
+  }
+  if (screen == kEndScreen && !mEndLoaded) {
+    mEndLoaded = true;
+    ReleasePicture(kFramePicture);
+    LoadPicture(kEndPicture);
   }
 }
 
@@ -40,25 +64,19 @@ void HostScreens::ReleaseCapture() {
 }
 
 void HostScreens::ReleasePictures() {
-  for (int i = 0; i < kPictureCount; ++i) {
-    delete mQuads[i];
-    mQuads[i] = nullptr;
-    delete mTextures[i];
-    mTextures[i] = nullptr;
-  }
+  for (int i = 0; i < kPictureCount; ++i) ReleasePicture(static_cast<Picture>(i));
 }
 
-void HostScreens::Draw(JApp* game, HostScreen screen) {
+void HostScreens::Draw(JApp* game, HostScreen screen, bool drawGame) {
   if (!game) return;
+  PreparePictures(screen);
   JRenderer* r = JRenderer::GetInstance();
-  const bool playing = screen == kPlaying;
-
-  // The game draws into the 480 x 320 corner at the bottom-left of the surface...
-  glClear(GL_COLOR_BUFFER_BIT);
-  r->Enable2D();
-  r->Flush();
-  glScissor(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
-  if (playing) {
+  if (screen == kPlaying && drawGame) {
+    // The game draws into the 480 x 320 corner at the bottom-left of the surface...
+    glClear(GL_COLOR_BUFFER_BIT);
+    r->Enable2D();
+    r->Flush();
+    glScissor(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
     game->Render();
     r->Flush();
     if (mTexBuffer) r->CaptureFrameBufferToTexture(mTexBuffer);

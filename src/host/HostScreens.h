@@ -19,7 +19,10 @@ class HostScreens {
 
   // The 512 x 512 capture texture and its 480 x 320 quad; needs a current GL context.
   void CreateCapture();
-  // The three pictures; one that cannot be loaded stays null and is not drawn.
+  // The pictures of the start screen and of the play screen's frame; one that cannot be loaded
+  // stays null and is not drawn. Each screen keeps only what it and the screens after it draw:
+  // the start screen's picture goes once another screen is drawn (the start screen never comes
+  // back), and the end screen, the last, brings its own picture and lets the frame's go.
   void LoadPictures();
   // Free the capture texture or the pictures with their quads; need the GL context current.
   void ReleaseCapture();
@@ -29,15 +32,23 @@ class HostScreens {
     ReleasePictures();
   }
 
-  // Draws one frame of the given screen (the game's Render only while playing). Does not swap.
-  void Draw(JApp* game, HostScreen screen);
+  // Draws one frame of the given screen. While playing, drawGame runs the game's Render and
+  // captures its picture; without it the picture captured before is shown. Does not swap.
+  void Draw(JApp* game, HostScreen screen, bool drawGame = true);
 
   JTexture* CaptureTexture() const { return mTexBuffer; }
   JQuad* PictureQuad(Picture p) const { return mQuads[p]; }
 
  private:
+  void LoadPicture(Picture p);
+  void ReleasePicture(Picture p);
+  // Keeps only the pictures that this and later screens draw.
+  void PreparePictures(HostScreen screen);
+
   JTexture* mTexBuffer = nullptr;
   JQuad* mQuadBuffer = nullptr;
   JTexture* mTextures[kPictureCount] = {nullptr, nullptr, nullptr};
   JQuad* mQuads[kPictureCount] = {nullptr, nullptr, nullptr};
+  bool mStartShown = false;  // another screen has been drawn since the start screen
+  bool mEndLoaded = false;   // the end screen's picture has been asked for
 };

@@ -1,7 +1,11 @@
 #include "host/SdlHost.h"
 
+#include <malloc.h>
+#include <string>
+
 #include "engine/JRenderer.h"
 #include "engine/Platform.h"
+#include "engine/StartFailure.h"
 #include "host/GlesAttributes.h"
 #include "host/HostSettings.h"
 #include "host/WindowIcon.h"
@@ -9,6 +13,8 @@
 namespace {
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 450;
+// Blocks from this size up get mappings of their own, which go back to the system when freed.
+constexpr int kOwnMappingBytes = 128 * 1024;
 }  // namespace
 
 HostKey HostKeyFromSdl(SDL_Keycode sym) {
@@ -33,6 +39,30 @@ HostKey HostKeyFromSdl(SDL_Keycode sym) {
   }
 }
 
+namespace {
+
+void DispatchWindowEvent(HostController& controller, Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_CLOSE:
+      controller.CloseRequested();
+      break;
+    // What the window showed may be gone: it was uncovered or shown again, or it has a new size.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+      controller.MarkScreenChanged();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      controller.MarkWindowResized();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void DispatchSdlEvent(HostController& controller, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -48,7 +78,7 @@ void DispatchSdlEvent(HostController& controller, const SDL_Event& event) {
       controller.Key(HostKeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) controller.CloseRequested();
+      DispatchWindowEvent(controller, event.window.event);
       break;
     case SDL_QUIT:
       // A quit from the system (a signal, the session ending) ends the program like the
@@ -143,6 +173,10 @@ int SdlHost::Run() {
 void SdlHost::Fail(const char* text, bool ownedByWindow) { mBoxes->ShowError(text, ownedByWindow); }
 
 bool SdlHost::Start() {
+  // A decoded picture or a file read whole lives only until its texture or sound is made. The C
+  // library would raise its mapping threshold after the first such block was freed and keep the
+  // pages of every later one in its heap; a fixed threshold gives them back.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mPreviousLinks = SetLinkOpener(mOptions.links ? mOptions.links : &mSdlLinks);
   mLinksInstalled = true;
 
@@ -178,6 +212,14 @@ bool SdlHost::Start() {
   // The frame rate is capped by the loop's own clock test alone, never by the display.
   SDL_GL_SetSwapInterval(0);
 
+  // A data file the game cannot do without that turns out missing or damaged while the game
+  // starts up ends the program with the start-up failure message.
+  SetStartFailureHandler([this](const std::string& message) {
+    Fail(message.c_str(), true);
+    mController.StopAfterFailure();
+  });
+  mFailureHandlerInstalled = true;
+
   JRenderer::GetInstance()->Enable2D();
   mScreens.CreateCapture();
   mScreens.LoadPictures();
@@ -197,15 +239,18 @@ void SdlHost::Loop() {
   while (!mController.Finished()) {
     while (!mController.Finished() && SDL_PollEvent(&event)) DispatchSdlEvent(mController, event);
     if (mController.Finished()) break;
-    float dt = 0.0f;
-    if (!mController.FrameDue(&dt)) {
-      // Sleep until the next frame is due; an event wakes the loop earlier.
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(mController.MsUntilFrameDue()));
+    bool drawGame = false;
+    if (!mController.BeginFrame(&drawGame)) {
+      // Sleep until the next frame is due, or with nothing to draw until an event arrives. The
+      // event that ends the wait is taken at once: video drivers without a wait of their own
+      // (offscreen) poll every millisecond, and a wait that left the event queued made every
+      // poll walk SDL's queue.
+      if (SDL_WaitEventTimeout(&event, mController.SleepMs())) DispatchSdlEvent(mController, event);
       continue;
     }
-    mController.UpdateGame(dt);
-    mScreens.Draw(mGame.app, mController.Screen());
+    mScreens.Draw(mGame.app, mController.Screen(), drawGame);
     SDL_GL_SwapWindow(mWindow);
+    mController.FrameDrawn();
   }
 }
 
@@ -233,6 +278,10 @@ void SdlHost::Shutdown() {
   if (mSdlStarted) {
     SDL_Quit();
     mSdlStarted = false;
+  }
+  if (mFailureHandlerInstalled) {
+    SetStartFailureHandler(nullptr);
+    mFailureHandlerInstalled = false;
   }
   if (mLinksInstalled) {
     SetLinkOpener(mPreviousLinks);

@@ -102,6 +102,7 @@ class SdlHost {
   HostGame mGame;
   LinkOpener* mPreviousLinks = nullptr;
   bool mLinksInstalled = false;
+  bool mFailureHandlerInstalled = false;
 
   bool mSdlStarted = false;
   SDL_Window* mWindow = nullptr;

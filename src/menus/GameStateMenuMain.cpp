@@ -6,6 +6,7 @@
 #include "app/Profile.h"
 #include "editor/EditorView.h"
 #include "engine/JTypes.h"
+#include "engine/PictureChanges.h"
 #include "menus/SavedMatchStore.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuScrollView.h"
@@ -38,6 +39,8 @@ class LoadingDialog : public DialogBase {
     DialogBase::Update(dt);
     ++mFrameCounter;
   }
+  // Its first frames are counted.
+  bool IsAnimating() const override { return mFrameCounter <= 1; }
 };
 
 Profile* Settings() { return Profile::Instance(); }
@@ -131,11 +134,7 @@ void GameStateMenuMain::Update(float dt) {
       // A loading screen freezes everything else for the first frame after it appears.
       int frame = top->GetFrameCounter();
       if (frame == 0 || frame == 1) return;
-      // The match and the lobby's room client keep running under their dialogs.
-      if (mViews.size() >= 2) {
-        ViewBase* below = mViews[mViews.size() - 2];
-        if (below->GetViewType() == kViewGamePlay || below->GetViewType() == kViewBattleServer) below->Update(dt);
-      }
+      if (ViewBase* below = ViewRunningUnderDialog()) below->Update(dt);
     }
   }
   if (mReplayGame) {
@@ -155,19 +154,37 @@ void GameStateMenuMain::Update(float dt) {
   }
 }
 
+// The match and the lobby's room client keep running under their dialogs.
+ViewBase* GameStateMenuMain::ViewRunningUnderDialog() const {
+  if (mViews.size() < 2 || mViews.back()->GetViewType() != kViewDialog) return nullptr;
+  ViewBase* below = mViews[mViews.size() - 2];
+  const ViewType type = below->GetViewType();
+  return type == kViewGamePlay || type == kViewBattleServer ? below : nullptr;
+}
+
+int GameStateMenuMain::FirstDrawnView() const {
+  int first = static_cast<int>(mViews.size()) - 1;
+  for (int i = first; i >= 0; --i) {
+    if (!mViews[i]->IsOverlay()) return i;
+  }
+  return first;
+}
+
 void GameStateMenuMain::Render() {
   DispatchScope scope(this);
   if (mViews.empty()) return;
-  // Draw from the highest view that is not an overlay up to the top.
-  int first = static_cast<int>(mViews.size()) - 1;
-  for (int i = first; i >= 0; --i) {
-    if (!mViews[i]->IsOverlay()) {
-      first = i;
-      break;
-    }
-  }
-  std::vector<ViewBase*> drawn(mViews.begin() + first, mViews.end());
+  std::vector<ViewBase*> drawn(mViews.begin() + FirstDrawnView(), mViews.end());
   for (ViewBase* view : drawn) view->Render();
+}
+
+bool GameStateMenuMain::IsAnimating() const {
+  if (mReplayGame || mNextGame) return true;
+  if (mViews.empty()) return false;
+  for (size_t i = static_cast<size_t>(FirstDrawnView()); i < mViews.size(); ++i) {
+    if (mViews[i]->IsAnimating()) return true;
+  }
+  ViewBase* below = ViewRunningUnderDialog();
+  return below && below->IsAnimating();
 }
 
 // Touches reach the top view only, which keeps the touch for its buttons and scroll bars.
@@ -245,7 +262,10 @@ ViewBase* GameStateMenuMain::GetGamePlayView() const {
   return nullptr;
 }
 
-void GameStateMenuMain::Push(ViewBase* view) { mViews.push_back(view); }
+void GameStateMenuMain::Push(ViewBase* view) {
+  mViews.push_back(view);
+  MarkPictureChanged();
+}
 
 void GameStateMenuMain::AddView(ViewType viewType) {
   if (viewType < 0 || viewType >= kViewTypeCount || viewType == kViewDialog) return;
@@ -301,6 +321,7 @@ void GameStateMenuMain::PopView(int count) {
     mViews.pop_back();
     view->Destroy();
     mPopped.push_back(view);
+    MarkPictureChanged();
   }
   ViewBase* top = GetTopView();
   if (!top) return;

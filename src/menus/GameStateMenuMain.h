@@ -30,6 +30,9 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   void End() override {}
   void Pause() override;
   void Resume() override;
+  // A view on show animates (every view from the highest plain one up, and the match or the
+  // lobby that runs under a dialog), or a replay or the next level waits for the next update.
+  bool IsAnimating() const override;
   virtual void EditChosenPlayground();
   // Refills the playground list for the current game type.
   virtual void UpdateAllPlaygroundList();
@@ -125,16 +128,21 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   // The names of the playgrounds in the folders of a kind mask, in list order (the folders'
   // listing; tests give a fixed list).
   virtual void ListPlaygrounds(int mask, std::vector<std::string>& names);
+  // Puts a view on top of the stack (made and created by the caller; the stack owns it).
+  void Push(ViewBase* view);
 
  private:
   bool mCreated = false;
   class DispatchScope;
-  void Push(ViewBase* view);
   void RouteTouch(JTouch* touch, void (ViewBase::*operation)(float, float));
   void ContinueSavedMatch();
   void ShowContinueLayout(ViewBase* mainMenu, bool revealed);
   void OfferNewGame(GameType gameType);
   void ReleasePoppedViews();
+  // The index of the lowest view that is drawn: the highest one that is not an overlay.
+  int FirstDrawnView() const;
+  // The view below a dialog on top that keeps running under it, or null.
+  ViewBase* ViewRunningUnderDialog() const;
 
   std::vector<ViewBase*> mViews;
   int mServerIP[4];

@@ -3,6 +3,7 @@
 #include "app/SoundManager.h"
 #include "engine/JFileSystem.h"
 #include "engine/JParticleSystem.h"
+#include "engine/PictureChanges.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
@@ -91,6 +92,8 @@ void GameApp::MouseDragged(JTouch* touch) {
   if (mCurrentState) mCurrentState->MouseMove(touch);
 }
 
+bool GameApp::IsAnimating() const { return !mPaused && mCurrentState && mCurrentState->IsAnimating(); }
+
 void GameApp::AccelerationUpdate(float x, float y, float z) {
   if (mCurrentState) mCurrentState->AccelerationUpdate(x, y, z);
 }
@@ -111,6 +114,7 @@ void GameApp::ChangeState(GAME_STATE state) {
   if (next) {
     mCurrentState = next;
     mCurrentState->Start();
+    MarkPictureChanged();
   }
 }
 

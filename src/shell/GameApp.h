@@ -22,6 +22,9 @@ class GameApp : public JApp {
   void MouseDown(JTouch* touch) override;
   void MouseUp(JTouch* touch) override;
   void MouseDragged(JTouch* touch) override;
+  // The current state animates (the logo and the loading screen always do, the menus while a
+  // view of theirs moves); nothing animates while paused.
+  bool IsAnimating() const override;
   virtual void AccelerationUpdate(float x, float y, float z);
 
   void Start();

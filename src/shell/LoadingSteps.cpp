@@ -1,9 +1,15 @@
 #include "shell/LoadingSteps.h"
 
+#include <string>
+#include <vector>
+
 #include "app/CountryFlag.h"
 #include "app/SoundManager.h"
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
+#include "engine/StartFailure.h"
+#include "engine/hgeFont.h"
+#include "ui/ViewBase.h"
 #include "world/CharacterRenderer.h"
 #include "world/EffectRenderer.h"
 #include "world/PlaygroundManager.h"
@@ -37,6 +43,20 @@ void LoadSounds() {
 }
 
 void LoadCountryFlags() { CountryFlag::Instance()->InitCountryFlags(); }
+
+// The first data file the game cannot do without that the last step could not take whole (an
+// atlas or sprite sheet with the pictures they name and, once the atlases are in, the menu
+// fonts), or empty; the resource manager's list of incomplete files is emptied on the way.
+std::string TakeDamagedDataFile(bool atlasesLoaded) {
+  JResourceManager* resources = JResourceManager::GetInstance();
+  const std::vector<std::string> incomplete = resources->IncompleteFiles();
+  resources->ForgetIncompleteFiles();
+  if (!incomplete.empty()) return incomplete.front();
+  if (!atlasesLoaded) return std::string();
+  for (const char* file : ViewBase::kFontFiles)
+    if (!hgeFont(file, "fonts").HasGlyphs()) return std::string("fonts/") + file;
+  return std::string();
+}
 
 }  // namespace loading
 }  // namespace
@@ -81,6 +101,11 @@ bool LoadingSteps::Loading() {
       break;
     default:
       break;
+  }
+  const std::string damaged = loading::TakeDamagedDataFile(mLoadingStep == kLastAtlasStep);
+  if (!damaged.empty() && !mDataFileReported) {
+    mDataFileReported = true;
+    ReportMissingDataFile(damaged);
   }
   ++mLoadingStep;
   return mLoadingStep >= kLoadingSteps;

@@ -16,6 +16,9 @@ class MenuScrollView : public ViewBase {
   void MouseDown(float x, float y) override;
   void MouseMove(float x, float y) override;
   void MouseUp(float x, float y) override;
+  // While it creeps up, coasts after a fling or follows a drag (whose fling is measured over
+  // the frames' time).
+  bool IsAnimating() const override { return mAutoScrolling || mSpeed != 0.0f || mDragging; }
 
   virtual int GetLineCount() { return 0; }
   virtual float GetLineHeight() { return 0; }

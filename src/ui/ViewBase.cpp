@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/JRenderer.h"
+#include "engine/PictureChanges.h"
 #include "ui/IViewController.h"
 #include "ui/ViewServices.h"
 
+const char* const ViewBase::kFontFiles[3] = {"font1.fnt", "small_font.fnt", "large_font.fnt"};
 hgeFont* ViewBase::mFont = nullptr;
 hgeFont* ViewBase::mSmallFont = nullptr;
 hgeFont* ViewBase::mLargeFont = nullptr;
@@ -67,9 +69,9 @@ bool ViewBase::Create() {
     }
   }
   if (mInstanceCount == 0) {
-    mFont = services->CreateFont("font1.fnt", "fonts");
-    mSmallFont = services->CreateFont("small_font.fnt", "fonts");
-    mLargeFont = services->CreateFont("large_font.fnt", "fonts");
+    mFont = services->CreateFont(kFontFiles[0], "fonts");
+    mSmallFont = services->CreateFont(kFontFiles[1], "fonts");
+    mLargeFont = services->CreateFont(kFontFiles[2], "fonts");
   }
   mFrameCounter = -1;
   ++mInstanceCount;
@@ -159,11 +161,15 @@ void ViewBase::ButtonClicked(ButtonCommand command) {
 }
 
 void ViewBase::EnableMenuItem(int index, bool enable) {
-  if (index >= 0 && index < mItemCount) mItems[index].visible = enable ? 1 : 0;
+  if (index < 0 || index >= mItemCount) return;
+  mItems[index].visible = enable ? 1 : 0;
+  MarkPictureChanged();
 }
 
 void ViewBase::SetMenuItemPositionY(int index, float y) {
-  if (index >= 0 && index < mItemCount) mItems[index].y = static_cast<int32_t>(y);
+  if (index < 0 || index >= mItemCount) return;
+  mItems[index].y = static_cast<int32_t>(y);
+  MarkPictureChanged();
 }
 
 ViewItem* ViewBase::GetViewItemByCommand(ButtonCommand command) {

@@ -30,6 +30,16 @@ class ViewBase : public IEventHandler {
   // The visible button under (x, y) (strict bounds; later items win), or null.
   virtual ViewItem* GetClickingButton(float x, float y);
 
+  // True while the view changes by itself as time passes, without a touch: a text that
+  // scrolls, a menu that slides, an item that blinks or pulses, a countdown, a running match,
+  // and a view that must be updated in every frame (one that polls the network or counts its
+  // frames). While it is true the host updates and draws the game in every frame; while no
+  // view on show says so, the host draws only after a touch or a counted picture change
+  // (engine/PictureChanges.h) and otherwise sleeps. A plain screen of pictures and buttons is
+  // still, so the base answers false; a view whose Update or Render changes what it shows
+  // without a touch must answer true for as long as it does.
+  virtual bool IsAnimating() const { return false; }
+
   // Shows or hides item `index` of this view's layout (the table itself changes).
   void EnableMenuItem(int index, bool enable);
   // Stores y, truncated, as the y of item `index` in the table.
@@ -49,6 +59,8 @@ class ViewBase : public IEventHandler {
   JTouch* GetCurrentTouch() const { return mCurrentTouch; }
   int GetFrameCounter() const { return mFrameCounter; }
 
+  // The menu fonts in folder "fonts": mFont, mSmallFont and mLargeFont.
+  static const char* const kFontFiles[3];
   static hgeFont* mFont;       // "font1.fnt"
   static hgeFont* mSmallFont;  // "small_font.fnt"
   static hgeFont* mLargeFont;  // "large_font.fnt"

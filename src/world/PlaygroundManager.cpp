@@ -12,6 +12,8 @@
 #include "app/FileManager.h"
 #include "app/Random.h"
 #include "app/TextFile.h"
+#include "engine/AtomicFile.h"
+#include "engine/XmlText.h"
 
 namespace {
 
@@ -47,54 +49,6 @@ bool ReadInt(const TiXmlElement* element, const char* name, int& value) {
 bool IsBrickType(int type) { return type >= 0 && type < kBrickTypeCount; }
 
 bool FitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
-
-// The deepest element nesting of the text, worked out without building it, so that a hostile
-// text cannot drive the recursive XML parser off the stack. It errs on the deep side: every
-// start tag that is not self-closing counts until its end tag.
-int ElementDepth(const std::string& text) {
-  int depth = 0;
-  int deepest = 0;
-  size_t i = 0;
-  const size_t n = text.size();
-  auto skipPast = [&](const char* terminator) {
-    size_t at = text.find(terminator, i);
-    i = at == std::string::npos ? n : at + std::char_traits<char>::length(terminator);
-  };
-  while (i < n) {
-    if (text[i] != '<') {
-      ++i;
-      continue;
-    }
-    if (text.compare(i, 4, "<!--") == 0) {
-      skipPast("-->");
-    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-      skipPast("]]>");
-    } else if (text.compare(i, 2, "<?") == 0 || text.compare(i, 2, "<!") == 0) {
-      skipPast(">");
-    } else if (text.compare(i, 2, "</") == 0) {
-      if (depth > 0) --depth;
-      skipPast(">");
-    } else {
-      // A start tag: find its end outside quoted attribute values.
-      char quote = 0;
-      size_t j = i + 1;
-      for (; j < n; ++j) {
-        char c = text[j];
-        if (quote) {
-          if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-          quote = c;
-        } else if (c == '>') {
-          break;
-        }
-      }
-      bool selfClosing = j < n && j > i + 1 && text[j - 1] == '/';
-      if (!selfClosing) deepest = std::max(deepest, ++depth);
-      i = j < n ? j + 1 : n;
-    }
-  }
-  return deepest;
-}
 
 size_t CountCharacters(const std::vector<std::unique_ptr<PlayerInfo>>& players) {
   size_t count = 0;
@@ -139,15 +93,13 @@ ParsePlaygroundResult PlaygroundManager::ParsePlayground(const std::string& text
                                                          PlaygroundInfo* playground,
                                                          bool forEditor) {
   playground->ClearData();
-  // The parser reads up to the first zero byte, as a file is read.
-  std::string xml = text.substr(0, text.find('\0'));
-  if (xml.size() > kMaxPlaygroundTextSize || ElementDepth(xml) > kMaxPlaygroundDepth)
-    return kParseCorrupted;
-
+  // The parser reads up to the first zero byte, as a file is read. A damaged text counts as no
+  // playground, even when part of it could be read.
+  XmlLimits limits;
+  limits.maxBytes = kMaxPlaygroundTextSize;
+  limits.maxDepth = kMaxPlaygroundDepth;
   TiXmlDocument document;
-  document.Parse(xml.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-  // A damaged text counts as no playground, even when part of it could be read.
-  if (document.Error()) return kParseCorrupted;
+  if (!ParseXmlText(text.c_str(), TIXML_DEFAULT_ENCODING, &document, limits)) return kParseCorrupted;
   const TiXmlElement* root = document.FirstChildElement("playground");
   if (!root) return kParseCorrupted;
 

@@ -24,7 +24,7 @@ TEST(PlaygroundNameRule, AcceptsOnlyShortPlainNames) {
       {"../1player_playground/x", false},
       {"a/b", false},
       {"a\\b", false},
-      {"name@host", false},
+      {"name@host", true},  // the file-name keyboard offers '@'
       {"tab\there", false},
       {"new\nline", false},
       {std::string("nul\0x", 5), false},
@@ -55,7 +55,8 @@ TEST(FileManager, FileNamesAndPlaygroundNames) {
       {"playground_arcade_01.xml", true, "arcade_01"},
       {"PLAYGROUND_b.XML", true, "b"},          // prefix and extension are not compared
       {"short.xml", false, ""},
-      {"playground_a@b.xml", false, ""},        // not a safe name
+      {"playground_a@b.xml", true, "a@b"},
+      {"playground_a;b.xml", false, ""},        // not a safe name
       {"playground_...xml", false, ""},
   };
   for (const Case& c : cases) {
@@ -76,7 +77,7 @@ TEST(FileManager, ListsFollowTheProbeOrderAndAreSortedWithinAFolder) {
   dir.Write("training_playground_grenade/playground_a.txt", "x");            // wrong extension
   dir.Write("training_playground_grenade/playground_.xml", "x");             // empty name
   dir.Write("training_playground_grenade/playground_dir.xml/inner", "x");    // a folder, not a file
-  dir.Write("training_playground_grenade/playground_bad@name.xml", "x");
+  dir.Write("training_playground_grenade/playground_bad;name.xml", "x");
   dir.Write("1player_playground/playground_same.xml", "x");
   dir.Write("custom_playground/playground_same.xml", "x");
 
@@ -92,7 +93,7 @@ TEST(FileManager, ListsFollowTheProbeOrderAndAreSortedWithinAFolder) {
 
   Names files;
   FileManager::GetPlaygroundFileListUnderFolder(files, "training_playground_grenade");
-  EXPECT_EQ(files, (Names{"playground_.xml", "playground_Grenade_02.xml", "playground_bad@name.xml",
+  EXPECT_EQ(files, (Names{"playground_.xml", "playground_Grenade_02.xml", "playground_bad;name.xml",
                           "playground_grenade_01.xml"}));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
 #include "engine/JSoundSystem.h"
+#include "engine/PictureChanges.h"
 #include "menus/GameStateMenuMain.h"
 #include "shell/GameApp.h"
 #include "shell/GameStateLoading.h"
@@ -79,6 +80,18 @@ TEST_F(GameAppTest, NineLoadingStepsOnePerFrameThenTheMenu) {
   app.Render();
   app.Update(0.016f);
   EXPECT_EQ(app.CurrentState(), Menu());
+}
+
+TEST_F(GameAppTest, TheLogoAndTheLoadingScreenAnimateAndTheMainMenuRests) {
+  app.Create();
+  EXPECT_TRUE(app.IsAnimating()) << "the logo counts its second";
+  const unsigned changes = PictureChangeCount();
+  ToLoading();
+  EXPECT_NE(PictureChangeCount(), changes) << "the next state is a new picture";
+  EXPECT_TRUE(app.IsAnimating()) << "a loading step in every frame";
+  for (int step = 1; step <= 9; ++step) app.Update(0.016f);
+  ASSERT_EQ(app.CurrentState(), Menu());
+  EXPECT_FALSE(app.IsAnimating()) << "nothing moves on the main menu";
 }
 
 TEST_F(GameAppTest, TouchesDuringLogoAndLoadingChangeNothing) {

@@ -66,8 +66,8 @@ TEST(Parameter, ValuesAreReadLikeTheCLibraryReadsALeadingNumber) {
   };
   for (const Case& c : cases) {
     ParameterFile f;
-    EXPECT_TRUE(f.Load(Root(std::string("<mTicksForDebug value=\"") + c.text + "\"/>")));
-    EXPECT_EQ(f.parameters.mTicksForDebug, c.taken ? c.expected : 70.0f) << "'" << c.text << "'";
+    EXPECT_TRUE(f.Load(Root(std::string("<mGravitateY value=\"") + c.text + "\"/>")));
+    EXPECT_EQ(f.parameters.mGravitateY, c.taken ? c.expected : 4.0f) << "'" << c.text << "'";
   }
 }
 
@@ -130,13 +130,39 @@ TEST(Parameter, AnOversizedFileIsNotLoaded) {
 }
 
 TEST(Parameter, EveryKeyCanBeOverridden) {
+  // A value of its own for every key, inside the range of the few keys that have one.
+  auto value = [](int i) {
+    const float distinct = static_cast<float>(i + 1000);
+    return Parameter::Accepts(Parameter::kKeys[i].field, distinct) ? distinct : static_cast<float>(10 + i % 20);
+  };
   std::string children;
   for (int i = 0; i < Parameter::kCount; ++i)
-    children += std::string("<") + Parameter::kKeys[i].name + " value=\"" + std::to_string(i + 1000) + "\"/>";
+    children += std::string("<") + Parameter::kKeys[i].name + " value=\"" + std::to_string(value(i)) + "\"/>";
   ParameterFile f;
   EXPECT_TRUE(f.Load(Root(children)));
   for (int i = 0; i < Parameter::kCount; ++i)
-    EXPECT_EQ(f.parameters.*Parameter::kKeys[i].field, static_cast<float>(i + 1000)) << Parameter::kKeys[i].name;
+    EXPECT_EQ(f.parameters.*Parameter::kKeys[i].field, value(i)) << Parameter::kKeys[i].name;
+}
+
+TEST(Parameter, ValuesThatWouldStopTheGameKeepTheValueTheyHad) {
+  struct Case { const char* key; const char* text; float expected; };
+  const Case cases[] = {
+      // Frames per second: near zero a window never draws, far beyond the screen it only spins.
+      {"mTicksForDebug", "0.001", 70.0f}, {"mTicksForDebug", "0", 70.0f},   {"mTicksForDebug", "-70", 70.0f},
+      {"mTicksForDebug", "9.9", 70.0f},   {"mTicksForDebug", "1e6", 70.0f}, {"mTicksForDebug", "10", 10.0f},
+      {"mTicksForDebug", "1000", 1000.0f},
+      // Bodies made by one shot: millions would never let the shot end.
+      {"mBulletNailCount", "1e9", 4.0f},  {"mBulletNailCount", "0", 4.0f},  {"mBulletNailCount", "-3", 4.0f},
+      {"mBulletNailCount", "32", 32.0f},  {"mBulletWormCount", "33", 4.0f}, {"mBulletWormCount", "1", 1.0f},
+  };
+  for (const Case& c : cases) {
+    ParameterFile f;
+    EXPECT_TRUE(f.Load(Root(std::string("<") + c.key + " value=\"" + c.text + "\"/>")));
+    float value = 0.0f;
+    for (const Parameter::Key& key : Parameter::kKeys)
+      if (std::strcmp(key.name, c.key) == 0) value = f.parameters.*key.field;
+    EXPECT_EQ(value, c.expected) << c.key << " = " << c.text;
+  }
 }
 
 TEST(Parameter, CountsTruncateTowardZeroAndStayInRange) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "app/Profile.h"
+#include "engine/AtomicFile.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -16,6 +23,28 @@ std::string Saved(Profile& p) {
   p.PropertiesToString(text);
   return text;
 }
+
+// The names in the profile folder besides the profile itself (temporary files, files moved aside).
+std::vector<std::string> OtherFiles() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("profile", ec))
+    if (entry.path().filename() != "profile.xml") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A disk with no room for a new file.
+class FullDisk : public FileSystemCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (flags & O_CREAT) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+};
 }  // namespace
 
 TEST(Profile, WithoutAFileReadersGetTheirDefaultsAndTheSaveWritesThem) {
@@ -33,7 +62,7 @@ TEST(Profile, WithoutAFileReadersGetTheirDefaultsAndTheSaveWritesThem) {
             "<properties>\n"
             "    <property key=\"SoundIsOn\" value=\"1\" />\n"
             "</properties>\n");
-  EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+  EXPECT_TRUE(OtherFiles().empty());
 }
 
 TEST(Profile, TheFileListsEveryKeyInByteOrderWithNumbersAndVolumesAsText) {
@@ -120,13 +149,40 @@ TEST(Profile, ADamagedOrForeignFileCountsAsMissing) {
     int sound = 0;
     EXPECT_FALSE(p.GetProperty("SoundIsOn", sound, 1)) << text;
     EXPECT_EQ(sound, 1) << text;
+    // The file is kept as it was under a name that says what it is; the defaults go in its place.
+    EXPECT_FALSE(dir.Exists(kPath)) << text;
+    EXPECT_EQ(dir.Read("profile/profile.xml.damaged"), text);
+    ASSERT_TRUE(p.SaveProfile());
+    EXPECT_EQ(dir.Read("profile/profile.xml.damaged"), text);
   }
+}
+
+TEST(Profile, EveryUnreadableProfileIsKeptAndNoneIsOverwritten) {
+  testsupport::ScratchDir dir;
+  const char* damaged[] = {"<properties><property key=\"a\"", "<other/>", "<properties>"};
+  for (const char* text : damaged) {
+    dir.Write(kPath, text);
+    Profile p;
+    p.ReadProfile();
+    ASSERT_TRUE(p.SaveProfile());
+  }
+  EXPECT_EQ(OtherFiles(), (std::vector<std::string>{"profile.xml.damaged", "profile.xml.damaged-2",
+                                                     "profile.xml.damaged-3"}));
+  EXPECT_EQ(dir.Read("profile/profile.xml.damaged"), damaged[0]);
+  EXPECT_EQ(dir.Read("profile/profile.xml.damaged-2"), damaged[1]);
+  EXPECT_EQ(dir.Read("profile/profile.xml.damaged-3"), damaged[2]);
+  // A whole profile stays where it is.
+  Profile whole;
+  whole.ReadProfile();
+  EXPECT_EQ(OtherFiles().size(), 3u);
 }
 
 TEST(Profile, AStaleTemporaryFileFromACrashChangesNothing) {
   testsupport::ScratchDir dir;
   dir.Write(kPath, "<properties><property key=\"PlayerName\" value=\"ANNA\"/></properties>");
-  dir.Write("profile/profile.xml.tmp", "<properties><property key=\"PlayerNa");  // cut off mid-write
+  // Cut off mid-write, at the name this process tries first: the save takes another one.
+  const std::string stale = TemporaryFileName(kPath, 0);
+  dir.Write(stale, "<properties><property key=\"PlayerNa");
   Profile p;
   p.ReadProfile();
   std::string name;
@@ -134,7 +190,8 @@ TEST(Profile, AStaleTemporaryFileFromACrashChangesNothing) {
   EXPECT_EQ(name, "ANNA");
   p.SetProperty("PlayerName", std::string("BERT"));
   ASSERT_TRUE(p.SaveProfile());
-  EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+  EXPECT_EQ(dir.Read(stale), "<properties><property key=\"PlayerNa");
+  EXPECT_EQ(OtherFiles().size(), 1u);
   EXPECT_EQ(dir.Read(kPath),
             "<properties>\n    <property key=\"PlayerName\" value=\"BERT\" />\n</properties>\n");
 }
@@ -142,15 +199,18 @@ TEST(Profile, AStaleTemporaryFileFromACrashChangesNothing) {
 TEST(Profile, AFailedSaveLeavesTheOldFileWhole) {
   const std::string old = "<properties>\n    <property key=\"ArcadeAccomplishedIndex\" value=\"4\" />\n</properties>\n";
   {
-    // The temporary file cannot be made: a folder sits in its place.
+    // The temporary file cannot be made: the disk is full.
     testsupport::ScratchDir dir;
     dir.Write(kPath, old);
-    dir.Write("profile/profile.xml.tmp/x", "");
     Profile p;
     p.ReadProfile();
     p.SetProperty("ArcadeAccomplishedIndex", 5);
+    FullDisk full;
+    FileSystemCalls* real = SetFileSystemCalls(&full);
     EXPECT_FALSE(p.SaveProfile());
+    SetFileSystemCalls(real);
     EXPECT_EQ(dir.Read(kPath), old);
+    EXPECT_TRUE(OtherFiles().empty());
     int index = 0;
     p.GetProperty("ArcadeAccomplishedIndex", index, -1);
     EXPECT_EQ(index, 5);  // the value stays for this run
@@ -163,7 +223,7 @@ TEST(Profile, AFailedSaveLeavesTheOldFileWhole) {
     p.SetProperty("SoundIsOn", 0);
     EXPECT_FALSE(p.SaveProfile());
     EXPECT_EQ(dir.Read("profile/profile.xml/keep"), "x");
-    EXPECT_FALSE(dir.Exists("profile/profile.xml.tmp"));
+    EXPECT_TRUE(OtherFiles().empty());
   }
   {
     // The folder cannot be made: a file is called "profile".

@@ -1,14 +1,18 @@
-// The generator's own guarantees: the host pictures exist at their exact sizes, and two runs of
-// the generator write the same bytes.
+// The generator's own guarantees: the host pictures exist at their exact sizes, two runs of the
+// generator write the same bytes however many threads they use, and it refuses arguments it does
+// not know instead of writing somewhere.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "HostLayout.h"
 #include "host/WindowIconFiles.h"
@@ -97,12 +101,17 @@ std::map<std::string, std::string> ReadTree(const std::string& root) {
   return files;
 }
 
-// Starts the generator writing into outDir; returns the child's pid, or -1.
-pid_t StartGenerator(const std::string& outDir) {
+// Starts the generator with these arguments, its standard error going to errFile when one is
+// given; returns the child's pid, or -1.
+pid_t StartGenerator(const std::vector<std::string>& args, const std::string& errFile = "") {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(BRAKGEN_PATH, BRAKGEN_PATH, outDir.c_str(), static_cast<char*>(nullptr));
+    if (!errFile.empty() && !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(BRAKGEN_PATH)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(BRAKGEN_PATH, argv.data());
     _exit(127);
   }
   return pid;
@@ -115,13 +124,51 @@ int WaitGenerator(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Generator, TwoRunsWriteIdenticalBytes) {
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Generator, RefusesArgumentsItDoesNotKnowWithAUsageLine) {
+  char pattern[] = "/tmp/brakgen_usage_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string base = pattern;
+  const std::string out = base + "/out", err = base + "/err.txt";
+  const std::vector<std::vector<std::string>> refused = {
+      {},
+      {"--help"},
+      {"--bogus", out},
+      {out, "--bogus"},
+      {out, base + "/other"},
+      {"--jobs", out},
+      {"--jobs", "0", out},
+      {"--jobs", "-3", out},
+      {"--jobs", "2x", out},
+      {"--jobs", "100000", out},
+      {out, "--jobs"},
+  };
+  for (const auto& args : refused) {
+    std::string trail;
+    for (const std::string& arg : args) trail += arg + " ";
+    EXPECT_EQ(WaitGenerator(StartGenerator(args, err)), 2) << trail;
+    EXPECT_EQ(ReadText(err), "usage: brakgen [--jobs N] <run folder>\n") << trail;
+    // No argument becomes a folder, here or in the working folder.
+    for (const std::string& arg : args) EXPECT_FALSE(fs::exists(arg)) << trail << ": " << arg << " was written";
+  }
+  std::error_code ec;
+  fs::remove_all(base, ec);
+}
+
+TEST(Generator, TwoRunsWriteIdenticalBytesOnOneThreadAndOnMany) {
   char pattern[] = "/tmp/brakgen_twice_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string base = pattern;
   const std::string a = base + "/a", b = base + "/b";
-  // Both runs go at once: the generator is the slowest thing the test build runs.
-  const pid_t runA = StartGenerator(a), runB = StartGenerator(b);
+  // Both runs go at once: the generator is the slowest thing the test build runs. One takes its
+  // parts one by one, the other on a thread per core, so the order the parts run in shows.
+  const pid_t runA = StartGenerator({"--jobs", "1", a}), runB = StartGenerator({b});
   const int exitA = WaitGenerator(runA), exitB = WaitGenerator(runB);
   ASSERT_EQ(exitA, 0);
   ASSERT_EQ(exitB, 0);

@@ -48,6 +48,20 @@ struct Expect {
   const char* what;
 };
 
+// The host's screens with their capture texture and their pictures from the working folder.
+struct LoadedScreens : HostScreens {
+  LoadedScreens() {
+    CreateCapture();
+    LoadPictures();
+  }
+};
+
+// The start and end screens' pictures, each one colour.
+bool WriteStartAndEndPictures() {
+  return testpictures::WriteSolidPng("pc_01.png", 544, 388, 200, 30, 30) &&
+         testpictures::WriteSolidPng("pc_demo_04.png", 544, 388, 30, 200, 30);
+}
+
 void Check(const std::vector<Expect>& expects, int windowHeight) {
   for (const Expect& e : expects) {
     const Rgba p = GLContext::PixelTop(e.x, e.y, windowHeight);
@@ -64,9 +78,7 @@ TEST(HostComposition, GamePictureSitsAt147x13InsideTheFrame) {
   GLContext gl(640, 450);
   ASSERT_TRUE(gl.ok()) << SDL_GetError();
   {
-    HostScreens screens;
-    screens.CreateCapture();
-    screens.LoadPictures();
+    LoadedScreens screens;
     ASSERT_NE(screens.PictureQuad(HostScreens::kFramePicture), nullptr);
     EXPECT_EQ(screens.PictureQuad(HostScreens::kStartPicture), nullptr) << "missing pictures stay null";
     QuartersApp app;
@@ -95,9 +107,7 @@ TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
   GLContext gl(640, 450);
   ASSERT_TRUE(gl.ok()) << SDL_GetError();
   {
-    HostScreens screens;
-    screens.CreateCapture();
-    screens.LoadPictures();
+    LoadedScreens screens;
     QuartersApp app;
     screens.Draw(&app, kPlaying);
     Check({{150, 20, 255, 0, 0, "captured game"},
@@ -114,14 +124,11 @@ TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
 
 TEST(HostComposition, StartAndEndPicturesFillTheSmallWindowFromItsTopLeft) {
   testsupport::ScratchDir scratch;
-  ASSERT_TRUE(testpictures::WriteSolidPng("pc_01.png", 544, 388, 200, 30, 30));
-  ASSERT_TRUE(testpictures::WriteSolidPng("pc_demo_04.png", 544, 388, 30, 200, 30));
+  ASSERT_TRUE(WriteStartAndEndPictures());
   GLContext gl(544, 388);
   ASSERT_TRUE(gl.ok()) << SDL_GetError();
   {
-    HostScreens screens;
-    screens.CreateCapture();
-    screens.LoadPictures();
+    LoadedScreens screens;
     QuartersApp app;
     screens.Draw(&app, kStartScreen);
     Check({{0, 0, 200, 30, 30, "start top-left"}, {543, 387, 200, 30, 30, "start bottom-right"}}, 388);
@@ -135,4 +142,37 @@ TEST(HostComposition, StartAndEndPicturesFillTheSmallWindowFromItsTopLeft) {
 TEST(HostComposition, NoGameDrawsNothing) {
   HostScreens screens;
   screens.Draw(nullptr, kPlaying);  // no GL needed: nothing is touched
+}
+
+TEST(HostComposition, EachScreenKeepsOnlyThePicturesItAndTheScreensAfterItDraw) {
+  testsupport::ScratchDir scratch;
+  ASSERT_TRUE(WriteStartAndEndPictures());
+  ASSERT_TRUE(testpictures::WriteSolidPng("pc_demo_game_01.png", 640, 450, 40, 80, 120));
+  GLContext gl(640, 450);
+  ASSERT_TRUE(gl.ok()) << SDL_GetError();
+  {
+    LoadedScreens screens;
+    auto held = [&] {
+      std::string s;
+      for (auto p : {HostScreens::kStartPicture, HostScreens::kFramePicture, HostScreens::kEndPicture})
+        s += screens.PictureQuad(p) ? "1" : "0";
+      return s;
+    };
+    EXPECT_EQ(held(), "110") << "start, frame; the end picture comes with its screen";
+    QuartersApp app;
+    screens.Draw(&app, kStartScreen);
+    EXPECT_EQ(held(), "110");
+    screens.Draw(&app, kPlaying);
+    EXPECT_EQ(held(), "010") << "the start screen never comes back";
+    screens.Draw(&app, kPlaying, false);
+    EXPECT_EQ(held(), "010");
+    Check({{150, 20, 255, 0, 0, "the picture captured before, composed again"},
+           {10, 440, 40, 80, 120, "the frame"}},
+          450);
+    EXPECT_EQ(app.renders, 1) << "the game drew once";
+    screens.Draw(&app, kEndScreen);
+    EXPECT_EQ(held(), "001") << "the end screen is the last";
+    Check({{5, 440, 30, 200, 30, "the end picture"}}, 450);
+  }
+  JRenderer::Destroy();
 }

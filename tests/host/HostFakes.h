@@ -25,7 +25,9 @@ class RecordingApp : public JApp {
   void MouseDown(JTouch* t) override { Record("down", t); }
   void MouseUp(JTouch* t) override { Record("up", t); }
   void MouseDragged(JTouch* t) override { Record("drag", t); }
+  bool IsAnimating() const override { return animating; }
 
+  bool animating = true;  // a still game sets this to false
   std::vector<std::string> touches;
   std::vector<std::string> log;
   std::vector<float> updates;
@@ -121,7 +123,36 @@ struct Rig {
     host.LeftButton(false, x, y);
   }
   void StartPlaying() { Click(400, 320); }
+
+  // The host's frame loop for a while on the fake clock (see RunLoop).
+  struct Frames Run(uint32_t ms, uint32_t stepMs = 5);
 };
+
+// What the frame loop did over a stretch of passes.
+struct Frames {
+  int presented = 0;  // frames drawn and presented
+  int gameDrawn = 0;  // of them, with the game drawn and captured anew
+};
+
+// Runs the host's frame loop for ms milliseconds of the fake clock, a pass every stepMs: each
+// pass runs the frame test and, when a frame is due, draws it the way the SDL host does.
+inline Frames RunLoop(HostController& host, ManualClock& clock, JApp& app, uint32_t ms, uint32_t stepMs = 5) {
+  Frames frames;
+  for (uint32_t t = 0; t < ms; t += stepMs) {
+    clock.now += stepMs;
+    bool drawGame = false;
+    if (!host.BeginFrame(&drawGame)) continue;
+    ++frames.presented;
+    if (drawGame) {
+      ++frames.gameDrawn;
+      app.Render();
+    }
+    host.FrameDrawn();
+  }
+  return frames;
+}
+
+inline Frames Rig::Run(uint32_t ms, uint32_t stepMs) { return RunLoop(host, clock, app, ms, stepMs); }
 
 // SDL events as the window system delivers them.
 inline SDL_Event KeyEvent(SDL_Keycode sym, bool down, bool repeat = false) {

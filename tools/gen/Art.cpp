@@ -60,15 +60,20 @@ void ApplyTextOptions(cairo_t* cr) {
   cairo_font_options_destroy(opt);
 }
 
-// A scratch context for measuring text.
+// A scratch context for measuring text, one per thread: the generator draws on several at once.
+struct Measuring {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+  cairo_t* cr = cairo_create(surface);
+  Measuring() { ApplyTextOptions(cr); }
+  ~Measuring() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+};
+
 cairo_t* Measurer() {
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
-  static cairo_t* cr = [] {
-    cairo_t* c = cairo_create(surface);
-    ApplyTextOptions(c);
-    return c;
-  }();
-  return cr;
+  thread_local Measuring measuring;
+  return measuring.cr;
 }
 
 void PngWriteToString(png_structp png, png_bytep data, png_size_t length) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <numeric>
 
 namespace gen {
@@ -124,34 +125,39 @@ bool WriteAtlas(const Context& ctx, const std::string& atlasFile, std::vector<At
   return ctx.WriteFile("res/" + atlasFile, xml) && ok;
 }
 
-bool BuildAtlases(const Context& ctx) {
+// The atlases the game loads, then any other that has contributions.
+std::vector<std::string> AtlasFiles() {
   std::vector<std::string> atlases = GameAtlases();
   for (const auto& entry : Registry()) {
     if (std::find(atlases.begin(), atlases.end(), entry.first) == atlases.end()) atlases.push_back(entry.first);
   }
+  return atlases;
+}
+
+int AtlasCount() { return static_cast<int>(AtlasFiles().size()); }
+
+// One atlas is one part of the step: its contributions drawn, packed and written.
+bool BuildAtlas(const Context& ctx, int index) {
+  const std::string atlas = AtlasFiles()[static_cast<size_t>(index)];
+  std::vector<Contribution> parts;
+  auto it = Registry().find(atlas);
+  if (it != Registry().end()) parts = it->second;
+  std::stable_sort(parts.begin(), parts.end(), [](const Contribution& a, const Contribution& b) { return a.key < b.key; });
   bool ok = true;
-  for (const auto& atlas : atlases) {
-    std::vector<Contribution> parts;
-    auto it = Registry().find(atlas);
-    if (it != Registry().end()) parts = it->second;
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const Contribution& a, const Contribution& b) { return a.key < b.key; });
-    AtlasSink sink;
-    for (const auto& part : parts) {
-      if (!part.fn(sink)) {
-        std::fprintf(stderr, "brakgen: %s: contribution %s failed\n", atlas.c_str(), part.key.c_str());
-        ok = false;
-      }
+  AtlasSink sink;
+  for (const auto& part : parts) {
+    if (!part.fn(sink)) {
+      std::fprintf(stderr, "brakgen: %s: contribution %s failed\n", atlas.c_str(), part.key.c_str());
+      ok = false;
     }
-    for (const auto& img : sink.images()) ok = ClaimName(img.name, atlas) && ok;
-    ok = WriteAtlas(ctx, atlas, sink.images()) && ok;
   }
-  return ok;
+  for (const auto& img : sink.images()) ok = ClaimName(img.name, atlas) && ok;
+  return WriteAtlas(ctx, atlas, sink.images()) && ok;
 }
 
 }  // namespace
 
-BRAKGEN_STEP("atlases", BuildAtlases);
+BRAKGEN_STEP_PARTS("atlases", AtlasCount, BuildAtlas);
 
 void AtlasSink::Add(const std::string& name, Image image, double hotX, double hotY) {
   AtlasImage a;
@@ -185,6 +191,9 @@ const std::vector<std::string>& GameAtlases() {
 }
 
 bool ClaimName(const std::string& name, const std::string& owner) {
+  // Steps that claim names run at the same time.
+  static std::mutex claiming;
+  std::lock_guard<std::mutex> lock(claiming);
   auto [it, inserted] = Claimed().emplace(name, owner);
   if (!inserted) {
     std::fprintf(stderr, "brakgen: quad name %s is used by both %s and %s\n", name.c_str(), it->second.c_str(),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
 namespace audio {
 
@@ -140,7 +141,24 @@ std::string EncodeWav(const Sound& sound) {
   return out;
 }
 
+namespace {
+
+// LAME fills tables shared by every encoder the first time one is set up; that is done once,
+// before tunes are encoded on several threads at once.
+void PrepareLame() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
+    lame_global_flags* lame = lame_init();
+    if (!lame) return;
+    lame_init_params(lame);
+    lame_close(lame);
+  });
+}
+
+}  // namespace
+
 std::string EncodeMp3(const Sound& sound, int kbps) {
+  PrepareLame();
   lame_global_flags* lame = lame_init();
   if (!lame) return {};
   lame_set_num_channels(lame, 1);

@@ -15,7 +15,13 @@ std::vector<Step>& Steps() {
   return steps;
 }
 
-StepRegistrar::StepRegistrar(const char* name, StepFn fn) { Steps().push_back({name, std::move(fn)}); }
+StepRegistrar::StepRegistrar(const char* name, StepFn fn) {
+  Steps().push_back({name, [] { return 1; }, [fn = std::move(fn)](const Context& ctx, int) { return fn(ctx); }});
+}
+
+StepRegistrar::StepRegistrar(const char* name, PartCountFn parts, PartFn fn) {
+  Steps().push_back({name, std::move(parts), std::move(fn)});
+}
 
 std::string Context::Path(const std::string& relative) const {
   fs::path p = fs::path(outDir) / relative;

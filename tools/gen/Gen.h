@@ -1,7 +1,9 @@
 #pragma once
 // The data generator's registry. Every area of data (host pictures, atlases, fonts, sounds,
 // tunes, playgrounds, ...) lives in its own gen_*.cpp file and registers one step with
-// BRAKGEN_STEP; main runs the steps in name order, so the output never depends on link order.
+// BRAKGEN_STEP, or a step of independent parts with BRAKGEN_STEP_PARTS. main runs the parts of
+// every step on several threads at once; each part writes files of its own, so the output never
+// depends on the order the parts run in, nor on link order.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,14 +19,21 @@ struct Context {
 };
 
 using StepFn = std::function<bool(const Context&)>;
+// Part `part` (0 to the step's part count - 1) of a step of parts.
+using PartFn = std::function<bool(const Context&, int part)>;
+using PartCountFn = std::function<int()>;
 
 struct StepRegistrar {
   StepRegistrar(const char* name, StepFn fn);
+  StepRegistrar(const char* name, PartCountFn parts, PartFn fn);
 };
 
+// A step: its parts may run at the same time as each other and as every other step's parts, so
+// no two parts write the same file or change anything they share without a lock.
 struct Step {
   std::string name;
-  StepFn fn;
+  PartCountFn parts;  // how many parts (asked when the generator starts)
+  PartFn fn;
 };
 std::vector<Step>& Steps();
 
@@ -34,3 +43,7 @@ std::vector<Step>& Steps();
 #define BRAKGEN_CONCAT(a, b) BRAKGEN_CONCAT2(a, b)
 // BRAKGEN_STEP("name", function): registers a generation step that returns true on success.
 #define BRAKGEN_STEP(name, fn) static ::gen::StepRegistrar BRAKGEN_CONCAT(sBrakgenStep, __LINE__)(name, fn)
+// BRAKGEN_STEP_PARTS("name", countFunction, partFunction): a step of countFunction() parts that
+// do not depend on each other; partFunction(ctx, i) writes part i and returns true on success.
+#define BRAKGEN_STEP_PARTS(name, count, fn) \
+  static ::gen::StepRegistrar BRAKGEN_CONCAT(sBrakgenStep, __LINE__)(name, count, fn)

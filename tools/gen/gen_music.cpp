@@ -378,15 +378,15 @@ std::vector<Tune> Tunes() {
   return t;
 }
 
-bool GenerateMusic(const gen::Context& ctx) {
-  bool ok = true;
-  for (const Tune& tune : Tunes()) {
-    const std::string mp3 = EncodeMp3(RenderSong(tune.song), kMp3Kbps);
-    ok = !mp3.empty() && ctx.WriteFile(std::string("music/") + tune.file, mp3) && ok;
-  }
-  return ok;
+// Each tune is a part of the step of its own.
+int TuneCount() { return static_cast<int>(Tunes().size()); }
+
+bool GenerateTune(const gen::Context& ctx, int index) {
+  const Tune tune = Tunes()[static_cast<size_t>(index)];
+  const std::string mp3 = EncodeMp3(RenderSong(tune.song), kMp3Kbps);
+  return !mp3.empty() && ctx.WriteFile(std::string("music/") + tune.file, mp3);
 }
 
 }  // namespace
 
-BRAKGEN_STEP("music", GenerateMusic);
+BRAKGEN_STEP_PARTS("music", TuneCount, GenerateTune);

@@ -248,8 +248,9 @@ float BananaDifficulty(const Design& d) {
   return m.groups.empty() ? 0.0f : bits / m.groups.size();
 }
 
-bool WriteCourse(const Context& ctx, const TrainingCourse& course) {
-  for (int level = 0; level < course.count; ++level) {
+// Levels first to end - 1 of a course.
+bool WriteCourse(const Context& ctx, const TrainingCourse& course, int first, int end) {
+  for (int level = first; level < end; ++level) {
     const int groups = course.skills[level].first;
     const float p0 = course.count > 1 ? static_cast<float>(level) / (course.count - 1) : 0.0f;
     // The banana course takes several valid designs of a level and keeps the one whose aim is
@@ -285,13 +286,23 @@ bool WriteCourse(const Context& ctx, const TrainingCourse& course) {
   return true;
 }
 
-bool WriteTrainingCourses(const Context& ctx) {
-  for (const TrainingCourse& course : TrainingCourses())
-    if (!WriteCourse(ctx, course)) return false;
-  return true;
+// Every level of every course is designed on its own, so each is a part of the step: the
+// levels of the courses in turn.
+int TrainingLevelCount() {
+  int levels = 0;
+  for (const TrainingCourse& course : TrainingCourses()) levels += course.count;
+  return levels;
+}
+
+bool WriteTrainingLevel(const Context& ctx, int part) {
+  for (const TrainingCourse& course : TrainingCourses()) {
+    if (part < course.count) return WriteCourse(ctx, course, part, part + 1);
+    part -= course.count;
+  }
+  return false;
 }
 
 }  // namespace
 }  // namespace gen
 
-BRAKGEN_STEP("playgrounds_training", gen::WriteTrainingCourses);
+BRAKGEN_STEP_PARTS("playgrounds_training", gen::TrainingLevelCount, gen::WriteTrainingLevel);
