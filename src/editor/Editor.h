@@ -113,6 +113,8 @@ class Editor : public ViewBase {
   void MouseUp(float x, float y) override;
   void MouseMove(float x, float y) override;
   void AccelerationUpdate(float x, float y, float z) override;
+  // While the camera glides home or zooms by itself.
+  bool IsAnimating() const override;
   // Every command offered plays the click first. The page's own commands and the save (151)
   // and overwrite (101) that reach it from the screens above it are handled; others are not.
   HandleResultType HandleButtonClick(ButtonCommand command) override;

@@ -137,6 +137,13 @@ BaseButton* Editor::GetButton(ButtonCommand command) const {
 void Editor::Update(float) {
   if (mController && mController->DialogDisplayed()) return;
   mCamera.Update(kCameraTick);
+  // Home reached: the view is free again and stands still.
+  if (mCamera.GetFollowTargetType() != kCameraFollowNone && mCamera.GetPanX() == 0.0f && mCamera.GetPanY() == 0.0f)
+    mCamera.SetFollowTargetType(kCameraFollowNone);
+}
+
+bool Editor::IsAnimating() const {
+  return mCamera.GetFollowTargetType() != kCameraFollowNone || !mCamera.IsZoomDone();
 }
 
 void Editor::AccelerationUpdate(float, float, float) {}

@@ -583,10 +583,16 @@ TEST_F(EditorPageTest, TheCameraStandsStillWhileADialogIsShownAndGlidesHomeOther
   controller.ShowDialog("any", kDialogOk, kResultImageNone);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_FLOAT_EQ(page->GetCamera().GetPanX(), panned);
+  EXPECT_TRUE(page->IsAnimating());
   controller.DismissDialog();
   for (int i = 0; i < 200; ++i) Frame();
   EXPECT_NEAR(page->GetCamera().GetPanX(), 0, 0.01f);
   EXPECT_NEAR(page->GetCamera().GetPanY(), 0, 0.01f);
+  // Home, the page stands still until it is touched.
+  EXPECT_FALSE(page->IsAnimating());
+  Drag({400, 200}, {120, 200});
+  EXPECT_FALSE(page->IsAnimating());
+  EXPECT_NEAR(page->GetCamera().GetPanX(), panned, 0.01f);
 }
 
 }  // namespace
