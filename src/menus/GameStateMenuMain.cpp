@@ -256,7 +256,7 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewMoreGames: view = new MenuMoreGames(this); break;
     default:
       // The plain screens (main menu, VS mode, training, options and the local-network ones),
-      // and the lobby, the match and the editor until they are views of their own.
+      // and the lobby and the match until they are views of their own.
       view = new ViewBase(viewType, this);
       break;
   }
