@@ -97,6 +97,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool IsAnimating() const override;
   // The settings may have changed in a screen above the match: the power button setting again.
   void UseNewSettings();
+  void Revealed() override { UseNewSettings(); }
 
   // ---- Set-up, hand-shake and retry (MatchSetup.cpp) ----
   void RetryCurrentPlayground() override;

@@ -179,8 +179,7 @@ void GameStateMenuMain::AccelerationUpdate(float x, float y, float z) {
 }
 
 void GameStateMenuMain::Pause() {
-  // The match opens its pause menu here once it is a view of its own; the playground editor
-  // is never taken for the match.
+  // A paused program leaves the stack as it is: no pause menu opens over the match from here.
 }
 
 void GameStateMenuMain::Resume() { GetViewServices()->ResumeMusic(); }
@@ -310,8 +309,11 @@ void GameStateMenuMain::PopView(int count) {
     case kViewWifiClient:
       PopView(1);
       break;
+    case kViewGamePlay:
+      // The settings may have changed in a screen opened above the match.
+      top->Revealed();
+      break;
     default:
-      // The match takes up changed settings here once it is a view of its own.
       break;
   }
 }

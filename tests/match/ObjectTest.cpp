@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "MatchFixture.h"
+#include "app/Profile.h"
 #include "app/SoundManager.h"
 #include "match/MatchView.h"
 #include "weapons/BulletBase.h"
@@ -36,6 +37,15 @@ TEST_F(ObjectTest, TheMenusMakeAMatchViewThatAnimates) {
   ASSERT_NE(match, nullptr);
   EXPECT_EQ(match->GetGameType(), kGameArcade);
   EXPECT_TRUE(match->IsAnimating()) << "a running match is drawn in every frame";
+}
+
+TEST_F(ObjectTest, RevealedAgainTheMatchTakesUpThePowerButtonSetting) {
+  Start(kGame1PVs2P, Floor());
+  for (int setting : {0, 1, 0}) {
+    Profile::Instance()->SetProperty("UseButtonPower", setting);
+    Match().Revealed();
+    EXPECT_EQ(Match().GetCurrentCharacter()->IsUsingButtonPower(), setting == 1);
+  }
 }
 
 TEST_F(ObjectTest, ARetryRebuildsEverythingButTheMatchManagerWhichKeepsThePlayground) {
