@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "HostFakes.h"
@@ -58,12 +59,23 @@ class QuittingApp : public RecordingApp {
   SDL_Event mEvent;
 };
 
-// Queued when the game is made, handled at the loop's first poll: a click on the start button.
-void QueueStartClick() {
-  SDL_Event e = ButtonEvent(true, 400, 320);
-  SDL_PushEvent(&e);
-  e = ButtonEvent(false, 400, 320);
-  SDL_PushEvent(&e);
+// A host whose game is the given application with its shutdown save. A click on the start
+// button is queued when the game is made and handled at the loop's first poll.
+SdlHost::Options IntoPlay(ScriptedBoxes& boxes, RecordingLinks& links, JApp* app, std::function<void()> end) {
+  SdlHost::Options options;
+  options.boxes = &boxes;
+  options.links = &links;
+  options.makeGame = [app, end] {
+    SDL_Event e = ButtonEvent(true, 400, 320);
+    SDL_PushEvent(&e);
+    e = ButtonEvent(false, 400, 320);
+    SDL_PushEvent(&e);
+    HostGame game;
+    game.app = app;
+    game.end = end;
+    return game;
+  };
+  return options;
 }
 
 }  // namespace
@@ -93,21 +105,11 @@ TEST(SdlHostRun, StartClickPlaysFramesUntilTheSystemQuits) {
   int ends = 0;
   std::vector<float> updates;
   int renders = 0;
-  SdlHost::Options options;
-  options.boxes = &boxes;
-  options.links = &links;
-  options.makeGame = [&] {
-    QueueStartClick();
-    HostGame game;
-    game.app = app;
-    game.end = [&] {
-      ++ends;
-      updates = app->updates;
-      renders = app->renders;
-    };
-    return game;
-  };
-  SdlHost host(std::move(options));
+  SdlHost host(IntoPlay(boxes, links, app, [&] {
+    ++ends;
+    updates = app->updates;
+    renders = app->renders;
+  }));
   EXPECT_EQ(host.Run(), 0);
   EXPECT_TRUE(boxes.errors.empty());
   EXPECT_EQ(ends, 1);
@@ -185,17 +187,7 @@ TEST(SdlHostRun, AMissingOrDamagedEndPictureEndsTheProgramAfterTheSave) {
     RecordingLinks links;
     QuittingApp* app = new QuittingApp(CloseEvent());
     int ends = 0;
-    SdlHost::Options options;
-    options.boxes = &boxes;
-    options.links = &links;
-    options.makeGame = [&] {
-      QueueStartClick();
-      HostGame game;
-      game.app = app;
-      game.end = [&] { ++ends; };
-      return game;
-    };
-    SdlHost host(std::move(options));
+    SdlHost host(IntoPlay(boxes, links, app, [&] { ++ends; }));
     EXPECT_EQ(host.Run(), 0);
     EXPECT_EQ(boxes.questions, std::vector<std::string>{"Brakmolen: Do you want to exit?"});
     EXPECT_EQ(boxes.errors, std::vector<std::string>{MissingDataFileMessage("pc_demo_04.png") + " (window)"});
