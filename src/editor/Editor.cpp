@@ -43,7 +43,11 @@ bool _CompareBrickInfoByCheckPointIndex_(const BrickInfo* brick1, const BrickInf
   return brick1->checkPointIndex < brick2->checkPointIndex;
 }
 
-void Editor::SetEditMode(EditMode editMode) { mEditMode = editMode; }
+void Editor::SetEditMode(EditMode editMode) {
+  mEditMode = editMode;
+  for (int mode = 0; mode < kEditModeCount; ++mode)
+    if (mToolButtons[mode]) mToolButtons[mode]->mChecked = mode == editMode;
+}
 
 void Editor::PositionToColRow(float pX, float pY, int& col, int& row) {
   col = std::min(std::max(NearestCell(pX), kEditorMinCol), kEditorMaxCol);

@@ -4,6 +4,7 @@
 
 #include "app/FileManager.h"
 #include "app/Profile.h"
+#include "editor/EditorView.h"
 #include "engine/JTypes.h"
 #include "engine/PictureChanges.h"
 #include "menus/SavedMatchStore.h"
@@ -276,6 +277,9 @@ void GameStateMenuMain::AddView(ViewType viewType) {
   }
   ViewBase* view = nullptr;
   switch (viewType) {
+    case kViewEditor:
+      view = CreateEditorView(this);
+      break;
     case kViewChoosePlayground:
     case kViewServer:
     case kViewEditorFileList:
