@@ -197,8 +197,10 @@ void SoundManager::PlayGameSound(int sound) {
 }
 
 void SoundManager::PlayMusic(int music, bool looping) {
-  if (!mMusicOn) return;
   if (music < 0 || music >= kMusicCount) music = 0;
+  mWantedMusic = music;
+  mWantedLooping = looping;
+  if (!mMusicOn) return;
   if (music == mCurrentMusic) return;
   JSoundSystem* system = JSoundSystem::GetInstance();
   if (mCurrentMusic != -1) system->FreeMusic();
@@ -222,6 +224,18 @@ void SoundManager::SetSoundOn(bool on) {
 }
 
 bool SoundManager::SoundIsOn() { return FlagIsOn("SoundIsOn"); }
+
+void SoundManager::SetMusicOn(bool on) {
+  Profile::Instance()->SetProperty("MusicIsOn", on ? 1 : 0);
+  if (on == mMusicOn) return;
+  mMusicOn = on;
+  if (on) {
+    if (mWantedMusic != -1) PlayMusic(mWantedMusic, mWantedLooping);
+  } else if (mCurrentMusic != -1) {
+    JSoundSystem::GetInstance()->FreeMusic();
+    mCurrentMusic = -1;
+  }
+}
 
 float SoundManager::GetSoundVolumn() { return ReadVolume("SoundVolumn"); }
 

@@ -54,6 +54,9 @@ class SoundManager {
 
   void SetSoundOn(bool on);
   bool SoundIsOn();
+  // Stores "MusicIsOn" in the profile (not saved). Off stops the tune; on plays the tune last
+  // asked for, also when it was asked for while the music was off.
+  void SetMusicOn(bool on);
   bool SoundOn() const { return mSoundOn; }
   bool MusicOn() const { return mMusicOn; }
   int CurrentMusic() const { return mCurrentMusic; }
@@ -69,6 +72,8 @@ class SoundManager {
   SoundManager();
 
   int mCurrentMusic = -1;
+  int mWantedMusic = -1;  // the tune last asked for, played or not
+  bool mWantedLooping = false;
   bool mSoundOn = true;
   bool mMusicOn = true;
   bool mMusicLooping = false;

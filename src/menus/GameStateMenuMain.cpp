@@ -7,8 +7,16 @@
 #include "editor/EditorView.h"
 #include "engine/JTypes.h"
 #include "engine/PictureChanges.h"
+#include "menus/MenuChoosePlayground.h"
+#include "menus/MenuChoosePlaygroundByThumbnail.h"
+#include "menus/MenuNameScreens.h"
+#include "menus/MenuOption.h"
+#include "menus/MenuPages.h"
+#include "menus/PlaygroundLists.h"
 #include "menus/SavedMatchStore.h"
+#include "menus/SkillLevels.h"
 #include "ui/DialogBase.h"
+#include "ui/MenuLoading.h"
 #include "ui/MenuScrollView.h"
 #include "ui/Strings.h"
 #include "ui/ViewBase.h"
@@ -16,32 +24,12 @@
 
 namespace {
 
-constexpr int kMenuMusic = 4;
 constexpr int kDefaultPeerPort = 1234;
 constexpr int kDefaultClientPort = 1235;
 constexpr int kMaxPlaygroundFileNameLength = 20;
 constexpr int kMaxRoomNameLength = 30;
 constexpr int kRoomPasswordLength = 3;
 constexpr int kOverrideSaveMessage = 44;
-
-// The loading screen: a dialog without buttons whose frame counter starts at 0 and counts its
-// updates, which is what the menu state looks at.
-class LoadingDialog : public DialogBase {
- public:
-  LoadingDialog(IViewController* controller, const char* message)
-      : DialogBase(kViewDialog, controller, message, kDialogLoading, kResultImageNone) {}
-  bool Create() override {
-    DialogBase::Create();
-    mFrameCounter = 0;
-    return true;
-  }
-  void Update(float dt) override {
-    DialogBase::Update(dt);
-    ++mFrameCounter;
-  }
-  // Its first frames are counted.
-  bool IsAnimating() const override { return mFrameCounter <= 1; }
-};
 
 Profile* Settings() { return Profile::Instance(); }
 
@@ -59,25 +47,6 @@ std::string ProfileText(const char* key, const char* defaultValue) {
 
 const char* const kServerIPKeys[4] = {"ServerIP1", "ServerIP2", "ServerIP3", "ServerIP4"};
 
-// The folders of the playgrounds each game type plays, as a mask of playground kinds, with
-// thumbnails on and off.
-int PlaygroundMask(GameType gameType, bool thumbnails) {
-  switch (gameType) {
-    case kGameEditor: return 1023;
-    case kGameTrainingGrenade: return thumbnails ? 8 : 520;
-    case kGameTrainingCannon: return thumbnails ? 16 : 528;
-    case kGameTrainingGun: return thumbnails ? 32 : 544;
-    case kGameTrainingPricklyBall: return thumbnails ? 64 : 576;
-    case kGameTrainingBanana: return thumbnails ? 128 : 640;
-    case kGameArcade: return thumbnails ? 256 : 768;
-    case kGameCpuVsCpu: return 514;
-    case kGame1PVsCpu: return 513;
-    case kGame1PVs2P: return 514;
-    case kGameNetworkServer: return 516;
-    default: return 0;  // a network client receives its playground from the host
-  }
-}
-
 }  // namespace
 
 // Counts the nesting of the menu state's entry points; the views popped meanwhile are deleted
@@ -94,6 +63,7 @@ class GameStateMenuMain::DispatchScope {
 };
 
 GameStateMenuMain::GameStateMenuMain() {
+  DialogBase::SetSkillLevelSource(GetArcadeSkillLevel);
   for (int i = 0; i < 4; ++i) mServerIP[i] = ProfileInt(kServerIPKeys[i], kDefaultServerIP[i]);
 }
 
@@ -223,7 +193,7 @@ void GameStateMenuMain::ListPlaygrounds(int mask, std::vector<std::string>& name
 void GameStateMenuMain::UpdateAllPlaygroundList() {
   bool thumbnails = ProfileInt("UseThumbnails", 1) != 0;
   mPlaygroundList.clear();
-  int mask = PlaygroundMask(mGameType, thumbnails);
+  int mask = MenuListMask(mGameType, thumbnails);
   if (mask) ListPlaygrounds(mask, mPlaygroundList);
   mScrollMax = static_cast<int>(mPlaygroundList.size()) - 1;
   const char* prefix = ProgressPrefix(mGameType);
@@ -238,18 +208,6 @@ void GameStateMenuMain::UpdateAllPlaygroundList() {
   // Never beyond the list, also when it is empty.
   if (mScrollMax > static_cast<int>(mPlaygroundList.size()) - 1) mScrollMax = static_cast<int>(mPlaygroundList.size()) - 1;
   SetScrollIndex(mScrollIndex);
-}
-
-const char* GameStateMenuMain::ProgressPrefix(GameType gameType) {
-  switch (gameType) {
-    case kGameTrainingGrenade: return "GrenadeTraining";
-    case kGameTrainingCannon: return "CannonTraining";
-    case kGameTrainingGun: return "GunTraining";
-    case kGameTrainingPricklyBall: return "PricklyBallTraining";
-    case kGameTrainingBanana: return "BananaTraining";
-    case kGameArcade: return "Arcade";
-    default: return "";
-  }
 }
 
 // ---- The view stack ----
@@ -270,7 +228,7 @@ void GameStateMenuMain::Push(ViewBase* view) {
 void GameStateMenuMain::AddView(ViewType viewType) {
   if (viewType < 0 || viewType >= kViewTypeCount || viewType == kViewDialog) return;
   DispatchScope scope(this);
-  if (viewType == kViewMainMenu) GetViewServices()->PlayMusic(kMenuMusic, true);
+  if (viewType == kViewMainMenu) GetViewServices()->PlayMusic(kMusicMenu, true);
   if ((viewType == kViewChoosePlayground || viewType == kViewServer) && mGameType != kGameEditor &&
       ProfileInt("UseThumbnails", 1) != 0) {
     viewType = kViewChoosePlaygroundByThumbnail;
@@ -284,32 +242,44 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewServer:
     case kViewEditorFileList:
       UpdateAllPlaygroundList();
-      view = new ViewBase(viewType, this);
+      view = new MenuChoosePlayground(viewType, this);
       break;
-    case kViewCredit:
-      view = new MenuCreditView(this);
-      break;
+    case kViewChoosePlaygroundForServer:
+    case kViewChoosePlaygroundByThumbnail:
+    case kViewChoosePlaygroundWifi: view = new MenuChoosePlaygroundByThumbnail(viewType, this); break;
+    case kViewEditorFileName: view = new MenuFileName(this); break;
+    case kViewPlayerName: view = new MenuPlayerName(this); break;
+    case kViewHelp: view = new MenuHelpView(this); break;
+    case kViewCredit: view = new MenuCreditView(this); break;
+    case kViewOption: view = new MenuOption(this); break;
+    case kViewWin: view = new MenuWinView(this); break;
+    case kViewMoreGames: view = new MenuMoreGames(this); break;
     default:
-      // The screens without views of their own, the match and the editor among them, show their
-      // layouts on plain views with their view types.
+      // The plain screens (main menu, VS mode, training, options and the local-network ones),
+      // and the lobby and the match until they are views of their own.
       view = new ViewBase(viewType, this);
       break;
   }
   Push(view);
   view->Create();
-  if (viewType == kViewMainMenu) ShowContinueLayout(view, false);
+  if (viewType == kViewMainMenu) ShowContinueLayout(view);
 }
 
-void GameStateMenuMain::ShowContinueLayout(ViewBase* mainMenu, bool revealed) {
+void GameStateMenuMain::ShowContinueLayout(ViewBase* mainMenu) {
   bool saved = GetSavedMatchStore()->IsRestoringGame();
   mainMenu->EnableMenuItem(1, saved);
   mainMenu->EnableMenuItem(2, saved);
-  if (!saved && !revealed) return;  // the layout's own places
-  int buttonY = saved ? 80 : 41;
-  int step = saved ? 43 : 50;
-  for (int k = 0; k < 4; ++k) {
-    mainMenu->SetMenuItemPositionY(3 + 2 * k, static_cast<float>(buttonY + step * k));
-    mainMenu->SetMenuItemPositionY(4 + 2 * k, static_cast<float>(buttonY + 12 + step * k));
+  // Items 3 to 10: four buttons, each followed by its label. With Continue shown they move down
+  // to make room for it; without, they stand where the layout puts them, on the first showing
+  // and on every return alike.
+  constexpr int kFirstMoved = 3, kMovedCount = 8;
+  constexpr int kSavedButtonY = 80, kSavedStep = 43, kSavedLabelBelow = 12;
+  for (int i = 0; i < kMovedCount; ++i) {
+    int item = kFirstMoved + i;
+    int k = i / 2;
+    bool label = i % 2 == 1;
+    int y = saved ? kSavedButtonY + kSavedStep * k + (label ? kSavedLabelBelow : 0) : BuiltItemY(kViewMainMenu, item);
+    mainMenu->SetMenuItemPositionY(item, static_cast<float>(y));
   }
 }
 
@@ -326,16 +296,18 @@ void GameStateMenuMain::PopView(int count) {
   ViewBase* top = GetTopView();
   if (!top) return;
   switch (top->GetViewType()) {
+    case kViewChoosePlaygroundByThumbnail:
+      static_cast<MenuChoosePlaygroundByThumbnail*>(top)->Reset(true);
+      break;
     case kViewMainMenu:
-      GetViewServices()->PlayMusic(kMenuMusic, true);
-      ShowContinueLayout(top, true);
+      GetViewServices()->PlayMusic(kMusicMenu, true);
+      ShowContinueLayout(top);
       break;
     case kViewWifiClient:
       PopView(1);
       break;
     default:
-      // The thumbnail chooser goes back to the chosen level and the match takes up changed
-      // settings here once they are views of their own.
+      // The match takes up changed settings here once it is a view of its own.
       break;
   }
 }
@@ -344,9 +316,9 @@ void GameStateMenuMain::ShowDialog(const char* promptMessage, DialogType dialogT
                                    ResultDialogImageType resultDialogImageType) {
   DispatchScope scope(this);
   if (DialogDisplayed()) PopView(1);
-  DialogBase* dialog = dialogType == kDialogLoading
-                           ? new LoadingDialog(this, promptMessage)
-                           : new DialogBase(kViewDialog, this, promptMessage, dialogType, resultDialogImageType);
+  ViewBase* dialog = dialogType == kDialogLoading
+                         ? static_cast<ViewBase*>(new MenuLoading(this, promptMessage))
+                         : new DialogBase(kViewDialog, this, promptMessage, dialogType, resultDialogImageType);
   dialog->Create();
   Push(dialog);
 }
@@ -410,12 +382,16 @@ HandleResultType GameStateMenuMain::HandleButtonClick(ButtonCommand command) {
     case kBtnTrainingGrenade:
     case kBtnTrainingCannon:
     case kBtnTrainingGun:
+    case kBtnTrainingPricklyBall:
+    case kBtnTrainingBanana:
       mGameType = kGameTrainingGrenade + (command - kBtnTrainingGrenade);
       AddView(kViewChoosePlayground);
       break;
     case kBtnScrollUp: SetScrollIndex(mScrollIndex - 1); break;
     case kBtnScrollDown: SetScrollIndex(mScrollIndex + 1); break;
     case kBtnPlay:
+      // The saved match gives way only to a match that starts.
+      if (mChosenPlaygroundName.empty() && !IsNetworkGame(mGameType)) break;
       GetSavedMatchStore()->ResetAll();
       GetSavedMatchStore()->Save();
       PlayChosenPlayground();

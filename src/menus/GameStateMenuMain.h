@@ -118,9 +118,6 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   const std::vector<ViewBase*>& GetViews() const { return mViews; }
   const std::string& GetChosenPlaygroundName() const { return mChosenPlaygroundName; }
 
-  // The progress keys' prefix of a training or arcade game type, empty for others.
-  static const char* ProgressPrefix(GameType gameType);
-
   // Whether Create has run (and Destroy has not run since).
   bool Created() const { return mCreated; }
 
@@ -136,7 +133,7 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   class DispatchScope;
   void RouteTouch(JTouch* touch, void (ViewBase::*operation)(float, float));
   void ContinueSavedMatch();
-  void ShowContinueLayout(ViewBase* mainMenu, bool revealed);
+  void ShowContinueLayout(ViewBase* mainMenu);
   void OfferNewGame(GameType gameType);
   void ReleasePoppedViews();
   // The index of the lowest view that is drawn: the highest one that is not an overlay.

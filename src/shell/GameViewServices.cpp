@@ -42,6 +42,14 @@ float GameViewServices::GetMusicVolumn() { return SoundManager::Instance()->GetM
 
 void GameViewServices::SetMusicVolumn(float volume) { SoundManager::Instance()->SetMusicVolumn(volume); }
 
+bool GameViewServices::IsSoundOn() { return SoundManager::Instance()->SoundOn(); }
+
+void GameViewServices::SetSoundOn(bool on) { SoundManager::Instance()->SetSoundOn(on); }
+
+bool GameViewServices::IsMusicOn() { return SoundManager::Instance()->MusicOn(); }
+
+void GameViewServices::SetMusicOn(bool on) { SoundManager::Instance()->SetMusicOn(on); }
+
 void GameViewServices::ReleaseGameResources() {
   GameResourceManager::Instance()->ClearTempQuads(32);
   LoadingSteps::Instance()->Destroy();

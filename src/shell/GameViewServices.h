@@ -22,6 +22,10 @@ class GameViewServices : public RendererViewServices {
   void SetSoundVolumn(float volume) override;
   float GetMusicVolumn() override;
   void SetMusicVolumn(float volume) override;
+  bool IsSoundOn() override;
+  void SetSoundOn(bool on) override;
+  bool IsMusicOn() override;
+  void SetMusicOn(bool on) override;
   // The menus end: the cache keeps room for 32, the sound system and the match's animations go.
   void ReleaseGameResources() override;
 };

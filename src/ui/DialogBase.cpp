@@ -1,8 +1,7 @@
 #include "ui/DialogBase.h"
 
-#include <cctype>
-
 #include "ui/IViewController.h"
+#include "ui/Strings.h"
 #include "ui/ViewServices.h"
 
 namespace {
@@ -13,17 +12,20 @@ int FirstSideWon() { return 0; }
 DialogBase::ArcadeSkillLevelFunction gSkillLevel = NoSkillLevel;
 DialogBase::LastWinnerSideFunction gLastWinner = FirstSideWon;
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 const char* const kSkillBadges[3] = {"lv_master_01.png", "lv_amateur_01.png", "lv_novice_01.png"};
 
 }  // namespace
 
 void DialogBase::SetResultSources(ArcadeSkillLevelFunction skillLevel, LastWinnerSideFunction lastWinner) {
+  SetSkillLevelSource(skillLevel);
+  SetLastWinnerSource(lastWinner);
+}
+
+void DialogBase::SetSkillLevelSource(ArcadeSkillLevelFunction skillLevel) {
   gSkillLevel = skillLevel ? skillLevel : NoSkillLevel;
+}
+
+void DialogBase::SetLastWinnerSource(LastWinnerSideFunction lastWinner) {
   gLastWinner = lastWinner ? lastWinner : FirstSideWon;
 }
 

@@ -28,6 +28,10 @@ class DialogBase : public ViewBase {
   typedef int (*ArcadeSkillLevelFunction)(GameType gameType, int levelIndex, int fireCount);
   typedef int (*LastWinnerSideFunction)();
   static void SetResultSources(ArcadeSkillLevelFunction skillLevel, LastWinnerSideFunction lastWinner);
+  // Each source on its own (the menus know the skill tables, the match the winner); null puts
+  // the default back.
+  static void SetSkillLevelSource(ArcadeSkillLevelFunction skillLevel);
+  static void SetLastWinnerSource(LastWinnerSideFunction lastWinner);
 
   // The item of the dialog layout that each part of a dialog uses.
   enum {

@@ -34,6 +34,9 @@ ViewItem gMenu2PlayerScreen[] = {
     {kViewItemImage, "button_1Pvs2P.png", nullptr, 200, 225, kBtnNone, 1},  // 8
     {kViewItemButton, "button_short_a.png", nullptr, 7, 269, kBtnBack, 1},  // 9
     {kViewItemImage, "button_back.png", nullptr, 47, 282, kBtnNone, 1},  // 10
+    // The playground editor, where the player makes the playgrounds of these battles.
+    {kViewItemButton, "button_short_b.png", nullptr, 346, 269, kBtnEditor, 1},  // 11
+    {kViewItemImage, "button_editor.png", nullptr, 375, 282, kBtnNone, 1},  // 12
     END_OF_LIST,
 };
 
@@ -42,11 +45,14 @@ ViewItem gMenuChooseTrainingWeapon[] = {
     {kViewItemImage, "topbar_base.png", nullptr, 141, -5, kBtnNone, 1},  // 1
     {kViewItemImage, "topbar_training.png", nullptr, 175, 7, kBtnNone, 1},  // 2
     {kViewItemImage, "word_selectWeapon.png", nullptr, 154, 87, kBtnNone, 1},  // 3
-    {kViewItemButton, "trainingIcon_grenade.png", nullptr, 48, 127, kBtnTrainingGrenade, 1},  // 4
-    {kViewItemButton, "trainingIcon_cannon.png", nullptr, 193, 127, kBtnTrainingCannon, 1},  // 5
-    {kViewItemButton, "trainingIcon_gun.png", nullptr, 339, 127, kBtnTrainingGun, 1},  // 6
+    {kViewItemButton, "trainingIcon_grenade.png", nullptr, 14, 125, kBtnTrainingGrenade, 1},  // 4
+    {kViewItemButton, "trainingIcon_cannon.png", nullptr, 106, 125, kBtnTrainingCannon, 1},  // 5
+    {kViewItemButton, "trainingIcon_gun.png", nullptr, 198, 125, kBtnTrainingGun, 1},  // 6
     {kViewItemButton, "button_short_a.png", nullptr, 7, 269, kBtnBack, 1},  // 7
     {kViewItemImage, "button_back.png", nullptr, 47, 282, kBtnNone, 1},  // 8
+    // All five courses are offered: the prickly-ball and banana ones beside the first three.
+    {kViewItemButton, "trainingIcon_ball.png", nullptr, 290, 125, kBtnTrainingPricklyBall, 1},  // 9
+    {kViewItemButton, "trainingIcon_banana.png", nullptr, 382, 125, kBtnTrainingBanana, 1},  // 10
     END_OF_LIST,
 };
 
@@ -320,6 +326,7 @@ ViewItem gViewEditorFileList[] = {
     {kViewItemButton, "brakmolen_editor_btn_edit.png", nullptr, 250, 260, kBtnEditorEdit, 1},  // 19
     {kViewItemButton, "brakmolen_editor_btn_delete.png", nullptr, 350, 260, kBtnEditorDelete, 1},  // 20
     {kViewItemButton, "brakmolen_editor_btn_menu.png", nullptr, 1, 259, kBtnBack, 1},  // 21
+    {kViewItemImage, "topbar_editor.png", nullptr, 174, 6, kBtnNone, 1},  // 22
     END_OF_LIST,
 };
 
@@ -420,6 +427,8 @@ ViewItem gViewPlayerName[] = {
     {kViewItemButton, "trans_53_31.png", nullptr, 380, 171, kBtnKeyBackspace, 1},  // 44
     {kViewItemButton, "trans_126_31.png", nullptr, 350, 277, kBtnKeyDone, 1},  // 45
     {kViewItemButton, "trans_126_31.png", nullptr, 24, 277, kBtnBack, 1},  // 46
+    // The screen's own title, shown in place of item 2: the name is the player's in every mode.
+    {kViewItemImage, "topbar_playerName.png", nullptr, 174, 6, kBtnNone, 1},  // 47
     END_OF_LIST,
 };
 
@@ -558,6 +567,15 @@ ViewItem gViewOption[] = {
     {kViewItemButton, "settings_power_01.png", nullptr, 186, 176, kBtnPowerButtonOn, 1},  // 5
     {kViewItemButton, "button_short_a.png", nullptr, 7, 269, kBtnBack, 1},  // 6
     {kViewItemImage, "button_back.png", nullptr, 47, 282, kBtnNone, 1},  // 7
+    // The player's name (drawn on its plate by the view, which opens the name keyboard) and
+    // the switches of the sound effects and of the music beside the power one; of each switch
+    // only the picture of the present state shows.
+    {kViewItemButton, "settings_name_btn.png", nullptr, 130, 57, kBtnPlayerName, 1},  // 8
+    {kViewItemButton, "settings_sound_01.png", nullptr, 66, 176, kBtnSoundOn, 1},  // 9
+    {kViewItemButton, "settings_sound_02.png", nullptr, 66, 176, kBtnSoundOff, 1},  // 10
+    {kViewItemButton, "settings_music_01.png", nullptr, 306, 176, kBtnMusicOn, 1},  // 11
+    {kViewItemButton, "settings_music_02.png", nullptr, 306, 176, kBtnMusicOff, 1},  // 12
+    {kViewItemImage, "word_name.png", nullptr, 44, 67, kBtnNone, 1},  // 13
     END_OF_LIST,
 };
 
@@ -618,6 +636,27 @@ int ViewItemCount(const ViewItem* items) {
     while (items[count].kind != kViewItemEnd) ++count;
   }
   return count;
+}
+
+namespace {
+
+// Taken before anything runs that could change the table (it is constant-initialised).
+const LayoutSnapshot kBuiltLayout;
+
+}  // namespace
+
+int32_t BuiltItemY(ViewType viewType, int index) {
+  if (viewType < 0 || viewType >= kViewTypeCount || index < 0 || index >= ViewItemCount(gMenus[viewType].items)) {
+    return 0;
+  }
+  return kBuiltLayout.BuiltY(&gMenus[viewType].items[index]);
+}
+
+int32_t LayoutSnapshot::BuiltY(const ViewItem* item) const {
+  for (const Entry& entry : mEntries) {
+    if (entry.item == item) return entry.y;
+  }
+  return 0;
 }
 
 LayoutSnapshot::LayoutSnapshot() {

@@ -3,6 +3,9 @@
 #include <GLES/gl.h>
 
 #include "engine/JRenderer.h"
+#include "engine/JResourceManager.h"
+#include "engine/JSprite.h"
+#include "engine/hgeFont.h"
 
 void RendererViewServices::Enable2D() { JRenderer::GetInstance()->Enable2D(); }
 
@@ -34,4 +37,26 @@ void RendererViewServices::FillRect(int x, int y, int width, int height, float r
 void RendererViewServices::SetAdditiveBlend(bool additive) {
   JRenderer::GetInstance()->Flush();
   glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void RendererViewServices::SetFilterLinear(bool linear) {
+  JRenderer* renderer = JRenderer::GetInstance();
+  renderer->Flush();
+  renderer->SetFilterLinear(linear);
+}
+
+float RendererViewServices::GetTextWidth(hgeFont* font, const char* text) {
+  return font && text ? font->GetStringWidth(text) : 0.0f;
+}
+
+void RendererViewServices::SetFontTracking(hgeFont* font, float tracking) {
+  if (font) font->SetTracking(tracking);
+}
+
+JSprite* RendererViewServices::GetSprite(const char* name) {
+  return name ? JResourceManager::GetInstance()->GetSprite(name) : nullptr;
+}
+
+void RendererViewServices::DrawSprite(JSprite* sprite, float x, float y, float scale) {
+  if (sprite) sprite->Render(x, y, 0.0f, scale, scale);
 }

@@ -22,6 +22,11 @@ class RendererViewServices : public ViewServices {
   void DrawQuadCentred(JQuad* quad, float x, float y) override;
   void FillRect(int x, int y, int width, int height, float r, float g, float b, float a) override;
   void SetAdditiveBlend(bool additive) override;
+  void SetFilterLinear(bool linear) override;
+  float GetTextWidth(hgeFont* font, const char* text) override;
+  void SetFontTracking(hgeFont* font, float tracking) override;
+  JSprite* GetSprite(const char* name) override;
+  void DrawSprite(JSprite* sprite, float x, float y, float scale) override;
 
  private:
   unsigned mTempGeneration = 0;

@@ -1,5 +1,7 @@
 #include "ui/Strings.h"
 
+#include <cctype>
+
 // The messages the dialogs show; "\n" breaks a line. Entries 4, 11, 24, 32, 42 and 43 are
 // shown by nobody but keep their places so that the indexes of the others hold.
 const StringDefine gStrings[kStringCount] = {
@@ -48,4 +50,10 @@ const StringDefine gStrings[kStringCount] = {
     {"Please Enable Internet"},  // 42
     {"Please Enable WIFI"},  // 43
     {"Override saved progess\nand start new game?"},  // 44
+    {"Use letters, digits\nand spaces only"},  // 45
 };
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}

@@ -34,6 +34,8 @@ enum : ButtonCommand {
   kBtnTrainingGrenade = 67,
   kBtnTrainingCannon = 68,
   kBtnTrainingGun = 69,
+  kBtnTrainingPricklyBall = 70,
+  kBtnTrainingBanana = 71,
   kBtnScrollUp = 72,
   kBtnScrollDown = 73,
   kBtnPlay = 74,
@@ -94,10 +96,26 @@ enum : ButtonCommand {
   kBtnMoregamesFull = 172,
   kBtnMoregamesLite = 173,
   kBtnOverrideSaveYes = 174,
+  // The settings screen's switches of the effects and of the music.
+  kBtnSoundOn = 175,
+  kBtnSoundOff = 176,
+  kBtnMusicOn = 177,
+  kBtnMusicOff = 178,
+};
+
+// The commands the menus' scroll bars report with their values.
+enum : ButtonCommand {
+  kScrollbarPlaygroundList = 21,
+  kScrollbarMusicVolume = 22,
+  kScrollbarSoundVolume = 23,
 };
 
 // The characters the keyboard keys type, indexed by command - kBtnKeyFirst.
 extern const char kKeyboardCharacters[];
+
+// Whether a command is one of the keyboard's character keys, and the character it types.
+inline bool IsKeyboardKey(ButtonCommand command) { return command >= kBtnKeyFirst && command <= kBtnKeyLast; }
+inline char KeyboardKeyCharacter(ButtonCommand command) { return kKeyboardCharacters[command - kBtnKeyFirst]; }
 
 // Every screen kind, indexing the layout table.
 typedef int32_t ViewType;

@@ -103,8 +103,7 @@ void ViewBase::Render() {
     ViewItem& item = mItems[i];
     if (!item.visible) continue;
     if (item.kind == kViewItemBackdrop) {
-      services->FillRect(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight, 7 / 255.0f, 22 / 255.0f,
-                         37 / 255.0f, 190 / 255.0f);
+      DimScreen();
     } else if (item.kind == kViewItemPanel) {
       services->FillRect(item.x, item.y, 390, 220, 0.0f, 0.0f, 0.0f, 0.6f);
     } else {
@@ -117,6 +116,27 @@ void ViewBase::Render() {
     mController->GetPlayerName(name);
     services->DrawText(mLargeFont, 239, 64, kFontAlignCenter, name.c_str());
   }
+}
+
+void ViewBase::DimScreen() {
+  GetViewServices()->FillRect(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight, 7 / 255.0f, 22 / 255.0f,
+                              37 / 255.0f, 190 / 255.0f);
+}
+
+void ViewBase::DrawWaitingIcon(JQuad* icon) {
+  GetViewServices()->DrawQuad(icon, JRenderer::mScreenWidth / 2 - 13, JRenderer::mScreenHeight / 2 - 18);
+}
+
+ViewItem* ViewBase::HitEnlargedPageButton(std::initializer_list<int> itemIndexes, float x, float y) {
+  constexpr float kSize = 80, kReach = 20;
+  for (int index : itemIndexes) {
+    if (index < 0 || index >= mItemCount) continue;
+    ViewItem& item = mItems[index];
+    if (!item.visible || item.kind != kViewItemButton) continue;
+    float left = item.x - kReach, top = item.y - kReach;
+    if (left < x && x < left + kSize && top < y && y < top + kSize) return &item;
+  }
+  return nullptr;
 }
 
 void ViewBase::DrawItemPicture(const ViewItem& item) {
@@ -162,13 +182,18 @@ void ViewBase::ButtonClicked(ButtonCommand command) {
 
 void ViewBase::EnableMenuItem(int index, bool enable) {
   if (index < 0 || index >= mItemCount) return;
-  mItems[index].visible = enable ? 1 : 0;
+  const uint8_t visible = enable ? 1 : 0;
+  // Only a change changes the picture: views set their items again in every frame.
+  if (mItems[index].visible == visible) return;
+  mItems[index].visible = visible;
   MarkPictureChanged();
 }
 
 void ViewBase::SetMenuItemPositionY(int index, float y) {
   if (index < 0 || index >= mItemCount) return;
-  mItems[index].y = static_cast<int32_t>(y);
+  const int32_t newY = static_cast<int32_t>(y);
+  if (mItems[index].y == newY) return;
+  mItems[index].y = newY;
   MarkPictureChanged();
 }
 

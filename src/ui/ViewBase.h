@@ -2,6 +2,8 @@
 // A screen on the menu state's view stack, built from one layout of the layout table: it draws
 // the layout's items, finds the button under a touch, highlights it while pressed and, on
 // release, plays the click and hands the button's command to the menu controller.
+#include <initializer_list>
+
 #include "ui/IEventHandler.h"
 #include "ui/ViewItem.h"
 
@@ -73,6 +75,14 @@ class ViewBase : public IEventHandler {
   int FetchTempQuads();
   // Fetches them again when the cache was emptied since they were fetched.
   void RefreshTempQuadsIfCleared();
+  // The first of the given items that is a visible page button with (x, y) inside its enlarged
+  // square: 80 x 80, reaching 20 pixels above and left of the button (open bounds); or null.
+  ViewItem* HitEnlargedPageButton(std::initializer_list<int> itemIndexes, float x, float y);
+
+  // The whole screen dimmed in the backdrop colour, and the waiting icon in its middle, shown
+  // while a screen loads its pictures.
+  static void DimScreen();
+  static void DrawWaitingIcon(JQuad* icon);
 
   ViewType mViewType;
   ViewItem* mItems;

@@ -38,11 +38,17 @@ extern ViewInfo gMenus[kViewTypeCount];
 // The number of items of a list before its end marker (0 for null).
 int ViewItemCount(const ViewItem* items);
 
+// The y of item `index` of a layout as the table was built, whatever views have made of it
+// since; 0 for an item the layout does not have.
+int32_t BuiltItemY(ViewType viewType, int index);
+
 // A copy of every item's visible flag and y position, and a way to put them back; used where
 // the whole table must return to its built state (tests, mainly).
 struct LayoutSnapshot {
   LayoutSnapshot();
   void Restore() const;
+  // The y the item had when the snapshot was taken (0 for an item it does not hold).
+  int32_t BuiltY(const ViewItem* item) const;
 
  private:
   struct Entry {

@@ -28,9 +28,28 @@ class SilentViewServices : public ViewServices {
 
 SilentViewServices gSilentServices;
 ViewServices* gServices = nullptr;
+void (*gStoreLinkOpener)(StoreLink) = nullptr;
 
 }  // namespace
 
 ViewServices* GetViewServices() { return gServices ? gServices : &gSilentServices; }
 
 void SetViewServices(ViewServices* services) { gServices = services; }
+
+void OpenStoreLink(StoreLink link) {
+  if (gStoreLinkOpener) gStoreLinkOpener(link);
+}
+
+void SetStoreLinkOpener(void (*opener)(StoreLink link)) { gStoreLinkOpener = opener; }
+
+void TempPicture::Load(const char* file) {
+  mFile = file;
+  ViewServices* services = GetViewServices();
+  mQuad = file ? services->CreateTempQuad(file, nullptr) : nullptr;
+  mGeneration = services->TempQuadGeneration();
+}
+
+JQuad* TempPicture::Get() {
+  if (mFile && mGeneration != GetViewServices()->TempQuadGeneration()) Load(mFile);
+  return mQuad;
+}

@@ -126,6 +126,27 @@ TEST_F(SoundTable, SwitchOffSilencesEffectsButNotTheTune) {
   EXPECT_EQ(Plays().back(), "play click");
 }
 
+TEST_F(SoundTable, MusicSwitchStopsTheTuneAndPlaysTheLastOneAskedForWhenOnAgain) {
+  SoundManager* sounds = SoundManager::Instance();
+  sounds->PlayMusic(4, true);
+  sounds->SetMusicOn(false);
+  std::string stored;
+  Profile::Instance()->GetProperty("MusicIsOn", stored, "");
+  EXPECT_EQ(stored, "0");
+  EXPECT_EQ(Matching(log, "free ").back(), "free tune4");
+  EXPECT_EQ(sounds->CurrentMusic(), -1);
+  log.clear();
+  sounds->PlayMusic(0, false);  // asked for while off: kept for later, not played
+  EXPECT_TRUE(Plays().empty());
+  sounds->SetMusicOn(true);
+  EXPECT_EQ(Plays(), (std::vector<std::string>{"play tune0"}));
+  EXPECT_EQ(sounds->CurrentMusic(), 0);
+  sounds->SetMusicOn(true);  // on again: the tune is not restarted
+  EXPECT_EQ(Plays().size(), 1u);
+  sounds->PlayGameSound(kClick);  // the effects have their own switch
+  EXPECT_EQ(Plays().back(), "play click");
+}
+
 TEST_F(SoundTable, SwitchesAreReadFromTheProfileAtCreation) {
   SetProfile("0", "0", "50.000000", "50.000000");
   SoundManager* sounds = Restart();

@@ -147,20 +147,32 @@ TEST_F(QuietMenus, ClicksViewsAndDialogsMakeTheFramesTheyNeed) {
       {"a click on nothing", [&] { Click(5, 5); }, 1, {kViewMainMenu, kViewOptions}},
       {"a click opens the help", [&] { Click(kHelpX, kHelpY); }, 1, {kViewMainMenu, kViewOptions, kViewHelp}},
       {"a click goes back", [&] { Click(kBackX, kBackY); }, 1, {kViewMainMenu, kViewOptions}},
-      {"a view pushed without a touch", [&] { menu.AddView(kViewMoreGames); }, 1,
-       {kViewMainMenu, kViewOptions, kViewMoreGames}},
+      {"a view pushed without a touch", [&] { menu.AddView(kViewVsMode); }, 1,
+       {kViewMainMenu, kViewOptions, kViewVsMode}},
       {"a view popped without a touch", [&] { menu.PopView(1); }, 1, {kViewMainMenu, kViewOptions}},
       {"a dialog shown", [&] { menu.ShowDialog("WELL DONE", kDialogOk, kResultImageNone); }, 1,
        {kViewMainMenu, kViewOptions, kViewDialog}},
       {"the dialog dismissed", [&] { menu.DismissDialog(); }, 1, {kViewMainMenu, kViewOptions}},
-      {"a loading dialog counts its first frames", [&] { menu.ShowDialog("", kDialogLoading, kResultImageNone); },
-       2, {kViewMainMenu, kViewOptions, kViewDialog}},
+      // The screens that wait two frames before showing their pictures.
+      {"the more-games page shows its game in its second frame", [&] { menu.AddView(kViewMoreGames); }, 2,
+       {kViewMainMenu, kViewOptions, kViewMoreGames}},
+      {"and goes", [&] { menu.PopView(1); }, 1, {kViewMainMenu, kViewOptions}},
+      {"a chooser loads its thumbnails in its second frame", [&] { menu.AddView(kViewChoosePlayground); }, 2,
+       {kViewMainMenu, kViewOptions, kViewChoosePlaygroundByThumbnail}},
   };
   for (const Case& c : cases) {
     c.change();
     EXPECT_EQ(Run(3000).presented, c.frames) << c.what;
     EXPECT_EQ(Stack(), c.stack) << c.what;
   }
+}
+
+TEST_F(QuietMenus, TheLoadingDialogWalksItsCharacterInEveryFrameUntilItGoes) {
+  menu.ShowDialog("", kDialogLoading, kResultImageNone);
+  EXPECT_EQ(Run(1500).presented, 100);
+  menu.DismissDialog();
+  EXPECT_EQ(Run(3000).presented, 1);
+  EXPECT_EQ(Run(5000).presented, 0);
 }
 
 TEST_F(QuietMenus, TheCreditsScrollAtTheirSpeedUntilTheyStop) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuFixture.h"
 #include "app/Profile.h"
 #include "engine/JTypes.h"
 #include "menus/GameStateMenuMain.h"
@@ -16,37 +17,13 @@
 
 namespace {
 
+using menutest::FakeSavedMatch;
+using menutest::Types;
 using uitest::LayoutGuard;
 using uitest::RecordingServices;
 
-class FakeSavedMatch : public SavedMatchStore {
- public:
-  FakeSavedMatch() { SetSavedMatchStore(this); }
-  ~FakeSavedMatch() override { SetSavedMatchStore(nullptr); }
-  bool IsRestoringGame() override { return restoring; }
-  void ResetAll() override {
-    ++resets;
-    restoring = false;
-  }
-  void Save() override { ++saves; }
-  void SetGameInfo(GameType type, const std::string& name, int index) override {
-    gameType = type;
-    playgroundName = name;
-    chooseIndex = index;
-  }
-  void GetGameInfo(GameType& type, std::string& name, int& index) override {
-    type = gameType;
-    name = playgroundName;
-    index = chooseIndex;
-  }
-  bool restoring = false;
-  int resets = 0, saves = 0;
-  GameType gameType = kGameCpuVsCpu;
-  std::string playgroundName;
-  int chooseIndex = -1;
-};
-
-// The menu state with a fixed set of playgrounds in every folder.
+// The menu state with a fixed list of playgrounds for every game type (the thumbnail choosers
+// read the same names from the scratch folders).
 class TestMenu : public GameStateMenuMain {
  public:
   std::vector<std::string> playgrounds = {"alpha", "beta", "gamma"};
@@ -55,12 +32,6 @@ class TestMenu : public GameStateMenuMain {
   void ListPlaygrounds(int, std::vector<std::string>& names) override { names = playgrounds; }
 };
 
-std::vector<ViewType> Types(const GameStateMenuMain& menu) {
-  std::vector<ViewType> types;
-  for (ViewBase* view : menu.GetViews()) types.push_back(view->GetViewType());
-  return types;
-}
-
 class MenuStateTest : public ::testing::Test {
  protected:
   MenuStateTest() {
@@ -68,6 +39,12 @@ class MenuStateTest : public ::testing::Test {
     Profile::Instance()->SetProperty("ArcadeAccomplishedIndex", 5);
     services.defaultWidth = 126;
     services.defaultHeight = 40;
+    for (const char* folder : {"1player_playground", "2player_playground", "arcade_playground",
+                               "training_playground_grenade", "training_playground_cannon", "training_playground_gun"}) {
+      for (const char* name : {"alpha", "beta", "gamma"}) {
+        scratch.Write(std::string(folder) + "/playground_" + name + ".xml", "<playground/>");
+      }
+    }
     menu.Create();
   }
   ~MenuStateTest() override { menu.Destroy(); }
@@ -122,16 +99,19 @@ TEST_F(MenuStateTest, CommandsLeaveTheStacksTheyShould) {
       {{kBtnVsMode, kBtnInternet}, {0, 1, 7}},
       {{kBtnTraining, kBtnTrainingCannon}, {0, 2, 5}},
       {{kBtnTraining, kBtnTrainingGun, kBtnBack, kBtnBack}, {0}},
-      {{kBtnVsMode, kBtn1PVsCpu, kBtnPlay}, {0, 1, 5}},  // nothing chosen: no match
+      {{kBtnTraining, kBtnTrainingPricklyBall}, {0, 2, 5}},
+      {{kBtnTraining, kBtnTrainingBanana}, {0, 2, 5}},
+      {{kBtnVsMode, kBtn1PVsCpu, kBtnPlay}, {0, 1, 5, 14, 13}},  // the first playground is chosen
       {{kBtnEditor, kBtnEditorEdit}, {0, 15}},          // no name: no editor
       {{kBtnEditor, kBtnEditorNew}, {0, 15, 17}},
-      {{70, 71, 93, 200}, {0}},  // handled, no effect
+      {{93, 200}, {0}},  // handled, no effect
       {{kBtnWifi}, {0, 11}},
       {{kBtnRunAsClient}, {0, 9}},
   };
   for (const Case& c : cases) {
     menu.PopView(100);
     menu.Create();
+    menu.PlaygroundFileChosen(-1, "");
     for (ButtonCommand command : c.commands) {
       menu.ButtonClickedEvent(command);
       Frame();
@@ -268,15 +248,19 @@ TEST_F(MenuStateTest, TheMainMenuOffersContinueOnlyWithASavedMatch) {
   Click(364, 51);  // Continue
   EXPECT_EQ(Types(menu), (std::vector<ViewType>{0, 14, 13}));
 
-  // The saved match is gone when the player returns: the four buttons move up again.
+  // The saved match is gone when the player returns: the four buttons and their labels go back
+  // to the places of the layout, the same as when the menu first showed.
   saved.restoring = false;
   menu.PopView(2);
   EXPECT_EQ(Types(menu), std::vector<ViewType>{0});
   EXPECT_EQ(items[1].visible, 0);
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(items[3 + 2 * k].y, 41 + 50 * k);
-    EXPECT_EQ(items[4 + 2 * k].y, 53 + 50 * k);
-  }
+  const int layoutY[8] = {40, 53, 90, 105, 140, 155, 190, 205};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(items[3 + i].y, layoutY[i]) << "item " << 3 + i;
+  Send({kBtnVsMode, kBtnBack});
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(items[3 + i].y, layoutY[i]) << "item " << 3 + i;
+  menu.PopView(1);
+  menu.Create();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(items[3 + i].y, layoutY[i]) << "item " << 3 + i;
 }
 
 TEST_F(MenuStateTest, ContinuingTakesTheSavedMatchsTypeNameAndLevel) {

@@ -300,7 +300,9 @@ TEST(Strings, TheMessageTableHoldsEveryTextAtItsIndex) {
       "Internet not ready\nPlease check.",
       "Please Enable Internet",
       "Please Enable WIFI",
-      "Override saved progess\nand start new game?",  };
+      "Override saved progess\nand start new game?",
+      "Use letters, digits\nand spaces only",
+  };
   for (int i = 0; i < kStringCount; ++i) EXPECT_STREQ(gStrings[i].text, expected[i]) << "index " << i;
 }
 

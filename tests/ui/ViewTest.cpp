@@ -53,7 +53,7 @@ TEST_F(ViewTest, HiddenItemsAndMissingPicturesAreNeitherDrawnNorHit) {
     EXPECT_NE(drawn.quad, nullptr);
     EXPECT_FALSE(drawn.x == 160 && drawn.y == 140) << "hidden item drawn";
   }
-  EXPECT_EQ(services.quads.size(), 9u);  // 11 items, one hidden, one without a picture
+  EXPECT_EQ(services.quads.size(), 11u);  // 13 items, one hidden, one without a picture
   view.Destroy();
 }
 

@@ -13,8 +13,9 @@ inline constexpr const char* kMenuQuads[] = {
     "button_short_a.png", "button_short_b.png", "button_short_c.png", "button_gold.png", "button_long_a.png",
     "button_long_b.png", "button_long_c.png", "button_left.png", "button_right.png", "button_up.png",
     "button_down.png", "brakmolen_menu_scroll_up_btn.png", "brakmolen_menu_scroll_down_btn.png",
-    "trainingIcon_grenade.png", "trainingIcon_cannon.png", "trainingIcon_gun.png", "settings_power_01.png",
-    "settings_power_02.png", "moregames_button_00.png", "moregames_button_01.png", "moregames_button_02.png",
+    "trainingIcon_grenade.png", "trainingIcon_cannon.png", "trainingIcon_gun.png", "trainingIcon_ball.png",
+    "trainingIcon_banana.png", "settings_power_01.png", "settings_power_02.png", "settings_sound_01.png",
+    "settings_sound_02.png", "settings_music_01.png", "settings_music_02.png", "settings_name_btn.png", "moregames_button_00.png", "moregames_button_01.png", "moregames_button_02.png",
     "moregames_button_03.png", "brakmolen_menu_battle_server_btn.png", "brakmolen_menu_wifi_btn.png",
     "brakmolen_menu_run_as_server_btn.png", "brakmolen_menu_run_as_client_btn.png",
     "brakmolen_menu_run_server_btn.png", "brakmolen_menu_ip_up_btn.png", "brakmolen_menu_ip_down_btn.png",
@@ -26,17 +27,17 @@ inline constexpr const char* kMenuQuads[] = {
     "button_continue.png", "button_arcade.png", "button_VSmode.png", "button_training.png", "button_options.png",
     "button_moreGame.png", "button_back.png", "button_exitGame.png", "button_resume.png", "button_settings.png",
     "button_help.png", "button_menu.png", "button_yes.png", "button_no.png", "button_retry.png",
-    "button_next.png", "button_stop.png", "button_ok.png", "button_play.png", "button_connect.png",
+    "button_next.png", "button_stop.png", "button_ok.png", "button_play.png", "button_editor.png", "button_connect.png",
     "button_internet.png", "button_1PvsCPU.png", "button_1Pvs2P.png", "button_anyRoom.png",
     "button_createRoom.png", "button_joinRoom.png", "button_credits.png",
     // Top bar and titles.
     "topbar_base.png", "topbar_vsMode.png", "topbar_training.png", "topbar_arcade.png", "topbar_help.png",
     "topbar_credits.png", "topbar_settings.png", "topbar_password.png", "topbar_vsMode_internet.png",
     "topbar_vsMode_1PvsCPU.png", "topbar_vsMode_1Pvs2P.png", "topbar_vsMode_createRoom.png",
-    "topbar_vsMode_WIFI.png",
+    "topbar_vsMode_WIFI.png", "topbar_editor.png", "topbar_playerName.png",
     // Words.
     "word_grenade.png", "word_cannon.png", "word_gun.png", "word_ball.png", "banana.png", "word_selectStage.png",
-    "word_selectWeapon.png", "word_sound.png",
+    "word_selectWeapon.png", "word_sound.png", "word_name.png",
     // Panels.
     "underline.png", "BG_bigStone.png", "brakmolen_menu_filelist_backgrnd.png",
     // The loading background is also a dialog picture; its quad covers the standalone file.

@@ -104,9 +104,13 @@ Image ArrowButton(int w, int h, Rgb fill, double angle) {
   return c.ToImage();
 }
 
-// The weapon cards of the training screen. Every card's name is written at one size, the
-// largest at which each line of every name fits the card; a long name takes two lines.
+// The weapon cards of the training screen, all five courses in a row. Every card's name is
+// written at one size, the largest at which each line of every name fits the card; a long name
+// takes two lines.
+constexpr int kTrainingIconW = 84, kTrainingIconH = 100;
+
 struct TrainingCard {
+  const char* picture;
   Weapon weapon;
   std::vector<std::string> lines;
   Rgb tile;
@@ -114,14 +118,16 @@ struct TrainingCard {
 
 const std::vector<TrainingCard>& TrainingCards() {
   static const std::vector<TrainingCard> cards = {
-      {Weapon::kGrenade, {"GRENADE"}, pal::kButtonGo},
-      {Weapon::kCannon, {"EGG", "LAUNCHER"}, pal::kButtonPrimary},
-      {Weapon::kGun, {"HANDGUN"}, pal::kButtonSecondary},
+      {"trainingIcon_grenade.png", Weapon::kGrenade, {"GRENADE"}, pal::kButtonGo},
+      {"trainingIcon_cannon.png", Weapon::kCannon, {"EGG", "LAUNCHER"}, pal::kButtonPrimary},
+      {"trainingIcon_gun.png", Weapon::kGun, {"HANDGUN"}, pal::kButtonSecondary},
+      {"trainingIcon_ball.png", Weapon::kBall, {"PRICKLY", "BALL"}, pal::kButtonBack},
+      {"trainingIcon_banana.png", Weapon::kBanana, {"BANANERANG"}, pal::kButtonSecondary},
   };
   return cards;
 }
 
-constexpr double kCardLabelSize = 13, kCardLabelWidth = 80;
+constexpr double kCardLabelSize = 13, kCardLabelWidth = kTrainingIconW - 10;
 
 double TrainingCardLabelSize() {
   double size = kCardLabelSize;
@@ -131,31 +137,32 @@ double TrainingCardLabelSize() {
 }
 
 Image TrainingIcon(const TrainingCard& card) {
-  Canvas c(94, 110);
+  Canvas c(kTrainingIconW, kTrainingIconH);
   cairo_t* cr = c.cr();
-  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, 90, 106, 14); }, card.tile);
+  const double cx = (kTrainingIconW - 2) / 2.0, cy = 37;
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, kTrainingIconW - 4, kTrainingIconH - 4, 13); }, card.tile);
   // A bright disc behind the weapon.
   cairo_save(cr);
-  Ellipse(cr, 46, 40, 29, 29);
+  Ellipse(cr, cx, cy, 26, 26);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
   cairo_restore(cr);
-  DrawWeapon(cr, card.weapon, 46, 40, 44);
+  DrawWeapon(cr, card.weapon, cx, cy, 40);
   const double size = TrainingCardLabelSize(), pitch = size + 1;
-  const double top = 89 - pitch * (card.lines.size() - 1) / 2.0;
-  for (size_t i = 0; i < card.lines.size(); ++i) Label(cr, card.lines[i], 46, top + pitch * i, size, Dark(card.tile));
+  const double top = kTrainingIconH - 20 - pitch * (card.lines.size() - 1) / 2.0;
+  for (size_t i = 0; i < card.lines.size(); ++i) Label(cr, card.lines[i], cx, top + pitch * i, size, Dark(card.tile));
   return c.ToImage();
 }
 
-Image PowerToggle(bool on) {
-  // The setting: shot power set by holding the fire button.
+// A switch of the settings screen under its two-line caption, showing its state.
+Image SettingSwitch(const char* line1, const char* line2, bool on) {
   Canvas c(108, 74);
   cairo_t* cr = c.cr();
   LabelStyle cap;
   cap.fill = pal::kWhite;
   cap.outline = Dark(pal::kButtonSecondary);
-  Label(cr, "HOLD FIRE TO", 54, 7, 11, cap);
-  Label(cr, "SET THE POWER", 54, 21, FitSize("SET THE POWER", 11, 104), cap);
+  Label(cr, line1, 54, 7, FitSize(line1, 11, 104), cap);
+  Label(cr, line2, 54, 21, FitSize(line2, 11, 104), cap);
   Rgb fill = on ? pal::kButtonGo : Hex(0xB9B2A8);
   Solid(cr, [&](cairo_t* k) { RoundRect(k, 6, 30, 92, 40, 20); }, fill);
   double kx = on ? 76 : 28;
@@ -164,6 +171,39 @@ Image PowerToggle(bool on) {
   knob.shadowDy = 1.5;
   Solid(cr, [&](cairo_t* k) { Ellipse(k, kx, 49, 15, 15); }, pal::kWhite, knob);
   Label(cr, on ? "ON" : "OFF", on ? 38 : 68, 49, 14, Dark(fill));
+  return c.ToImage();
+}
+
+// The setting: shot power set by holding the fire button.
+Image PowerToggle(bool on) { return SettingSwitch("HOLD FIRE TO", "SET THE POWER", on); }
+
+// The plate the settings screen writes the player's name on; a pencil says it can be changed.
+Image NamePlate() {
+  constexpr int w = 220, h = 35;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  SolidStyle s;
+  s.band = false;
+  s.hasOutlineColor = true;
+  s.outlineColor = Hex(0xE9DCC0);
+  s.shadowDx = 0;
+  s.shadowDy = 2;
+  Solid(cr, [&](cairo_t* k) { RoundRect(k, 1, 1, w - 3, h - 3, 9); }, Hex(0x3B2A1C), s);
+  // The pencil, slanted, at the right end.
+  cairo_save(cr);
+  cairo_translate(cr, w - 20, h / 2.0 - 1);
+  cairo_rotate(cr, -kPi / 4);
+  Solid(cr, [](cairo_t* k) { RoundRect(k, -9, -3, 14, 6, 1.5); }, pal::kButtonPrimary);
+  cairo_move_to(cr, 5, -3);
+  cairo_line_to(cr, 10, 0);
+  cairo_line_to(cr, 5, 3);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xF2D6A2));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -11, -3, 3, 6);
+  SetColor(cr, pal::kButtonBack);
+  cairo_fill(cr);
+  cairo_restore(cr);
   return c.ToImage();
 }
 
@@ -420,11 +460,14 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("button_down.png", ArrowButton(40, 40, pal::kButtonSecondary, kPi / 2));
   p.Add("brakmolen_menu_scroll_up_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, -kPi / 2));
   p.Add("brakmolen_menu_scroll_down_btn.png", ArrowButton(30, 30, pal::kButtonSecondary, kPi / 2));
-  p.Add("trainingIcon_grenade.png", TrainingIcon(TrainingCards()[0]));
-  p.Add("trainingIcon_cannon.png", TrainingIcon(TrainingCards()[1]));
-  p.Add("trainingIcon_gun.png", TrainingIcon(TrainingCards()[2]));
+  for (const TrainingCard& card : TrainingCards()) p.Add(card.picture, TrainingIcon(card));
   p.Add("settings_power_01.png", PowerToggle(false));
   p.Add("settings_power_02.png", PowerToggle(true));
+  p.Add("settings_sound_01.png", SettingSwitch("SOUND", "EFFECTS", false));
+  p.Add("settings_sound_02.png", SettingSwitch("SOUND", "EFFECTS", true));
+  p.Add("settings_music_01.png", SettingSwitch("BACKGROUND", "MUSIC", false));
+  p.Add("settings_music_02.png", SettingSwitch("BACKGROUND", "MUSIC", true));
+  p.Add("settings_name_btn.png", NamePlate());
   p.Add("moregames_button_00.png", MoreGamesTile());
   p.Add("moregames_button_01.png", ButtonImage(150, 44, pal::kButtonGo, "FULL VERSION"));
   p.Add("moregames_button_02.png", ButtonImage(150, 44, pal::kButtonSecondary, "FREE VERSION"));
@@ -469,6 +512,7 @@ bool MenuQuads(AtlasSink& sink) {
       {"button_stop.png", "STOP", 46, 18, btn::kShortB},
       {"button_ok.png", "OK", 28, 18, btn::kShortB},
       {"button_play.png", "PLAY", 46, 18, btn::kShortC},
+      {"button_editor.png", "EDITOR", 64, 18, btn::kShortB},
       // Placed at two different offsets on its button; the taller picture splits the difference.
       {"button_connect.png", "CONNECT", 80, 30, btn::kShortB},
       {"button_internet.png", "INTERNET", 90, 22, btn::kLongC},
@@ -494,6 +538,8 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("topbar_vsMode_1Pvs2P.png", BarSubtitle("1P VS 2P", 82));
   p.Add("topbar_vsMode_createRoom.png", BarSubtitle("CREATE ROOM", 126));
   p.Add("topbar_vsMode_WIFI.png", BarSubtitle("LOCAL WI-FI", 126));
+  p.Add("topbar_editor.png", BarTitle("EDITOR", 132));
+  p.Add("topbar_playerName.png", BarTitle("YOUR NAME", 132));
 
   const Rgb wordInk = Hex(0x2F5FA8);
   p.Add("word_grenade.png", WordImage("GRENADE", 92, 24, 17, wordInk));
@@ -504,6 +550,7 @@ bool MenuQuads(AtlasSink& sink) {
   p.Add("word_selectStage.png", WordImage("SELECT STAGE", 132, 24, 17, wordInk));
   p.Add("word_selectWeapon.png", WordImage("SELECT WEAPON", 172, 28, 21, wordInk));
   p.Add("word_sound.png", WordImage("SOUND VOLUME", 228, 16, 14, wordInk));
+  p.Add("word_name.png", WordImage("YOUR NAME", 84, 16, 14, wordInk));
 
   p.Add("underline.png", Underline());
   p.Add("BG_bigStone.png", BigStone());
