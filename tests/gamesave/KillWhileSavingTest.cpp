@@ -10,8 +10,8 @@
 
 namespace {
 
-// Some 500 KB of bricks, so that a save spends its time writing the file.
-constexpr int kBricks = 20000;
+// Some 200 KB of bricks, so that a save spends its time writing the file.
+constexpr int kBricks = 8000;
 
 // A match kept with every brick and the turn tick telling the number of the save.
 bool KeepMatch(GameSave& save, int32_t generation) {
@@ -45,5 +45,6 @@ TEST(KillWhileSaving, TheSavedMatchAlwaysReadsWhole) {
   run.readsWhole = ReadsWhole;
   run.file = kGameSaveFile;
   run.folder = ".";
+  run.slowDisk = true;  // encoding and checking eight thousand bricks takes longer than writing them
   EXPECT_TRUE(testsupport::KillWhileSaving(run));
 }

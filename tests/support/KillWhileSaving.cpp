@@ -4,18 +4,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 
+#include "engine/AtomicFile.h"
+
 namespace testsupport {
 
 namespace {
 
+class SlowDisk : public FileSystemCalls {
+ public:
+  static constexpr size_t kPiece = 4096;
+  static constexpr useconds_t kPauseUs = 100;
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    usleep(kPauseUs);
+    return FileSystemCalls::Write(fd, data, std::min(size, kPiece));
+  }
+};
+
 // Saves over and over and reports how long the first save took once it is on the disk. Never
 // returns.
 [[noreturn]] void SaveForever(const KillWhileSavingRun& run, int readyPipe) {
+  static SlowDisk slowDisk;
+  if (run.slowDisk) SetFileSystemCalls(&slowDisk);
   for (int generation = 1;; ++generation) {
     const auto start = std::chrono::steady_clock::now();
     if (!run.save(generation)) _exit(1);

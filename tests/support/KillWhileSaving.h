@@ -18,6 +18,9 @@ struct KillWhileSavingRun {
   std::string file;
   std::string folder;
   int rounds = 30;
+  // The game's disk takes every write in small pieces with a pause before each, so that a save
+  // whose own work is large beside its bytes still spends a good share of its time writing.
+  bool slowDisk = false;
 };
 
 // Each round starts the game, lets it save once, kills it anywhere within its next few saves
