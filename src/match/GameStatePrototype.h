@@ -234,12 +234,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   const TreasureManager* GetTreasureManager() const { return mTreasureManager.get(); }
   float GetPhysicsTime() const { return mPhysicsTime; }
   int GetPhysicsStepCount() const { return mPhysicsStepCount; }
-  // The weapon boxes carried away in this match: what a saved match must not bring back.
-  struct GoneBox {
-    BulletType type;
-    float x, y, angle;
-  };
-  const std::vector<GoneBox>& GetGoneWeaponBoxes() const { return mGoneWeaponBoxes; }
 
  protected:
   // Draws one text of the heads-up display (tests record them instead).
@@ -369,7 +363,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   std::unique_ptr<BackgrndRenderer> mBackgroundRenderer;
   std::unique_ptr<TreasureManager> mTreasureManager;
   std::unique_ptr<JSprite> mWeaponSelectedSprite;
-  std::vector<GoneBox> mGoneWeaponBoxes;
 
   bool mWeaponChooserOpen = false;
   bool mBuyDialogOpen = false;
@@ -401,6 +394,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   int mSignBounce = 0;        // pixels the character signs bob up
   int mSignTicks = 0;
   bool mCreated = false;
-  // The match the carried weapon boxes are recorded for.
+  // The match whose carried weapon boxes the saved match records.
   static GameStatePrototype* sRecordingMatch;
 };

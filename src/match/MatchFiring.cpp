@@ -10,6 +10,7 @@
 #include "weapons/BulletBase.h"
 #include "weapons/BulletFactory.h"
 #include "weapons/BulletWeaponBox.h"
+#include "world/GameSave.h"
 #include "world/Physics.h"
 
 namespace {
@@ -143,9 +144,17 @@ bool GameStatePrototype::HasWaitingWeaponBox() const {
   });
 }
 
+// A box carried away is gone for good: the saved match keeps it as destroyed, so that a
+// continued match does not bring it back.
 void GameStatePrototype::RecordGoneWeaponBox(BulletBase* box) {
+  BulletData gone;
   const b2Vec2 p = box->GetPosition();
-  mGoneWeaponBoxes.push_back({box->GetBulletType(), p.x, p.y, box->GetAngle()});
+  gone.type = box->GetBulletType();
+  gone.x = p.x;
+  gone.y = p.y;
+  gone.angle = box->GetAngle();
+  gone.destroyed = true;
+  GameSave::Instance()->AddBullet(gone);
 }
 
 void GameStatePrototype::CheckWeaponStatus() {

@@ -123,7 +123,6 @@ void GameStatePrototype::ClearProperties() {
   mTurnSettleFrames = 0;
   mSignBounce = 0;
   mSignTicks = 0;
-  mGoneWeaponBoxes.clear();
   InitResultDialogButtonStatus();
   ResetTutorial();
 }

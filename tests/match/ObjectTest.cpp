@@ -10,6 +10,7 @@
 #include "match/MatchView.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletWeaponBox.h"
+#include "world/GameSave.h"
 #include "world/PhysicalObject.h"
 
 namespace matchtest {
@@ -116,6 +117,8 @@ TEST_F(ObjectTest, AWeaponBoxCarriedAwayIsRecordedForTheSavedMatch) {
   Fixture f = Floor();
   f.Brick(-4, 4, kBrickWeaponBoxFirst + 2);
   Start(kGameArcade, f);
+  GameSave* save = GameSave::Instance();
+  const size_t recorded = save->GetBulletCount();
   BulletBase* box = nullptr;
   for (BulletBase* bullet : Match().GetBullets())
     if (IsWeaponBoxBullet(bullet->GetBulletType())) box = bullet;
@@ -127,9 +130,12 @@ TEST_F(ObjectTest, AWeaponBoxCarriedAwayIsRecordedForTheSavedMatch) {
   ASSERT_TRUE(weaponBox->IsLanded());
   // The hero walks up to the box on its table, takes it and carries it until it is used up.
   Match().WalkRight();
-  for (int i = 0; i < 600 && Match().GetGoneWeaponBoxes().empty(); ++i) mRun->Frame();
-  ASSERT_EQ(Match().GetGoneWeaponBoxes().size(), 1u);
-  EXPECT_EQ(Match().GetGoneWeaponBoxes()[0].type, type);
+  for (int i = 0; i < 600 && save->GetBulletCount() == recorded; ++i) mRun->Frame();
+  ASSERT_EQ(save->GetBulletCount(), recorded + 1);
+  BulletData gone;
+  ASSERT_TRUE(save->GetBulletInfo(recorded, gone));
+  EXPECT_EQ(gone.type, type);
+  EXPECT_TRUE(gone.destroyed);
   EXPECT_FALSE(Match().NeedToGetWeaponBox(BulletWeaponBox::WeaponOfBox(type)));
   mRun.reset();
   // The match that recorded it is gone, and so is its recorder.
