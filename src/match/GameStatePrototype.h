@@ -181,6 +181,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   static int ChooserCellAt(float x, float y);
   bool IsWeaponChooserOpen() const { return mWeaponChooserOpen; }
   bool IsBuyDialogOpen() const { return mBuyDialogOpen; }
+  BaseButton* GetPressedButton() const { return mPressedButton; }
   bool IsWalkHeld() const { return mWalkHeld; }
   bool IsJumpHeld() const { return mJumpHeld; }
   bool IsDragging() const { return mDragging; }

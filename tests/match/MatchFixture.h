@@ -122,25 +122,33 @@ class RecordingMatch : public GameStatePrototype {
 };
 
 // A match of the game type on the named playground, started as the menu state starts it, on a
-// fake clock of 60 frames a second.
-class MatchRun {
+// fake clock of 60 frames a second, with the menu's layout of the controls for the hand. The
+// menu and the match may be the test's own kinds.
+template <class MenuType, class MatchType>
+class BasicMatchRun {
  public:
-  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5) {
+  BasicMatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool rightHand = false) {
     mMenu.mGameType = gameType;
     mMenu.mPlayground = playground;
     mMenu.mChooseIndex = chooseIndex;
-    mMatch = std::make_unique<RecordingMatch>(&mMenu, gameType);
+    mMenu.mRightHand = rightHand;
+    mMatch = std::make_unique<MatchType>(&mMenu, gameType);
     mMatch->SetTickSource([this] { return mNowMs; });
     // The menu state covers a new match with an empty dialog until its loading dialog comes.
     mMenu.ShowDialog("", kDialogMessage, kResultImageNone);
     mMatch->Create();
   }
-  ~MatchRun() {
-    if (mMatch) mMatch->Destroy();
-  }
+  ~BasicMatchRun() { DropMatch(); }
 
-  RecordingMatch& Match() { return *mMatch; }
-  MatchMenu& Menu() { return mMenu; }
+  MatchType& Match() { return *mMatch; }
+  bool HasMatch() const { return mMatch != nullptr; }
+  // The match is removed from the stack: destroyed and deleted at once.
+  void DropMatch() {
+    if (!mMatch) return;
+    mMatch->Destroy();
+    mMatch.reset();
+  }
+  MenuType& Menu() { return mMenu; }
   SetupState State() const { return mMatch->GetGameManager()->GetSetupState(); }
 
   // One frame of dt seconds: the clock moves on, the match updates and draws.
@@ -170,8 +178,10 @@ class MatchRun {
   uint32_t mNowMs = 1000000;
 
  private:
-  MatchMenu mMenu;
-  std::unique_ptr<RecordingMatch> mMatch;
+  MenuType mMenu;
+  std::unique_ptr<MatchType> mMatch;
 };
+
+using MatchRun = BasicMatchRun<MatchMenu, RecordingMatch>;
 
 }  // namespace matchtest
