@@ -13,6 +13,7 @@
 #include "app/Profile.h"
 #include "app/SoundManager.h"
 #include "engine/JRenderer.h"
+#include "match/MatchView.h"
 #include "ui/Widgets.h"
 #include "world/GameSound.h"
 
@@ -387,7 +388,7 @@ TEST_F(ControlsTest, ThePauseButtonAndTheProgramsPauseOpenThePauseMenuAndLetGoOf
   Down(kWalkLeftKey, kKeyY);
   Down(kJumpKey, kKeyY);
   ASSERT_TRUE(Match().IsMoveBtnPressed());
-  Match().GotoPauseMenu();
+  PauseMatchView(&Match());  // the menu state's pause of the program
   EXPECT_FALSE(Match().IsWalkHeld());
   EXPECT_FALSE(Match().IsJumpHeld());
   EXPECT_FALSE(Match().IsMoveBtnPressed()) << "the walk ends with the pause";
