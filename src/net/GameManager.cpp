@@ -1,5 +1,7 @@
 #include "net/GameManager.h"
 
+#include <enet/enet.h>
+
 #include <climits>
 
 #include "app/FileManager.h"
@@ -77,6 +79,7 @@ GameManager::~GameManager() {
   ClearActionsInBuffer();
   SetLink(nullptr);
   mPeerLink.reset();
+  CloseUnusedSocket();
 }
 
 bool GameManager::IsHost() const { return mGameType == kGameNetworkServer; }
@@ -94,7 +97,10 @@ void GameManager::SetGameType(GameType gameType) {
   } else if (IsPeerModeGame(gameType)) {
     Fail(kMessageGameNotStarted);
   }
-  if (IsHost() || IsJoiner()) CountNetworkGame();
+  if (IsHost() || IsJoiner()) {
+    CountNetworkGame();
+    TakeMenuSocket();
+  }
   if (!IsRestorableGame(gameType)) DiscardSavedMatch();
   mClientPlaygroundLoaded = !IsHost();
   mGameState->InitResultDialogButtonStatus();
@@ -138,9 +144,28 @@ void GameManager::StepSetup() {
   }
 }
 
-void GameManager::OpenHostLink() {
+void GameManager::TakeMenuSocket() {
   if (mSocket == -1) mSocket = mMenu->GetSocket();
-  if (mPeerLink && mPeerLink->CreateServer(mSocket, GetLocalPort(false))) {
+}
+
+bool GameManager::PassSocketToLink() {
+  TakeMenuSocket();
+  if (!mPeerLink) {
+    CloseUnusedSocket();
+    return false;
+  }
+  // The link owns the socket from its first opening on, whether that succeeds or not.
+  mSocketInLink = true;
+  return true;
+}
+
+void GameManager::CloseUnusedSocket() {
+  if (mSocket != -1 && !mSocketInLink) enet_socket_destroy(mSocket);
+  mSocket = -1;
+}
+
+void GameManager::OpenHostLink() {
+  if (PassSocketToLink() && mPeerLink->CreateServer(mSocket, GetLocalPort(false))) {
     mSetupState = kSetupHostWaitJoiner;
     return;
   }
@@ -183,8 +208,7 @@ void GameManager::BuildPlayground() {
 void GameManager::ConnectToHost() {
   std::string ip;
   mMenu->GetIPString(ip);
-  if (mSocket == -1) mSocket = mMenu->GetSocket();
-  if (mPeerLink && mPeerLink->CreateClient(mSocket, GetLocalPort(true), ip.c_str(), GetRemoteServerPort())) {
+  if (PassSocketToLink() && mPeerLink->CreateClient(mSocket, GetLocalPort(true), ip.c_str(), GetRemoteServerPort())) {
     GenerateAndSendAction(kActionClientVersion);
     mSetupState = kSetupJoinWaitPlayground;
     return;
@@ -280,8 +304,8 @@ void GameManager::DestroyGame() {
   ClearActionsInBuffer();
   SetLink(nullptr);
   mPeerLink.reset();
-  // The link closed the socket with itself.
-  mSocket = -1;
+  // The link closed a socket it was given with itself; one it never got is closed here.
+  CloseUnusedSocket();
 }
 
 void GameManager::CheckVersion(uint16_t remoteVersion) {

@@ -67,13 +67,14 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   static constexpr uint32_t kLoadingDialogMs = 3000;
 
   // Makes the peer link with the factory; without one there is no link, and a network match
-  // cannot be opened.
+  // cannot be opened (a socket the lobby handed over is then closed).
   GameManager(BaseGameState* match, IViewController* menu, PeerLinkFactory linkFactory = nullptr);
-  // Drops the held-back commands unsent and closes the link.
+  // Drops the held-back commands unsent and closes the link (and a socket it never got).
   ~GameManager() override;
 
-  // Sets the game type and the first set-up state; counts a network match in the profile, and
-  // forgets the saved match unless the new one is a local match that may be continued (6 to 9).
+  // Sets the game type and the first set-up state; counts a network match in the profile and
+  // takes the menu's socket for its link; forgets the saved match unless the new one is a local
+  // match that may be continued (6 to 9).
   void SetGameType(GameType gameType);
   // One frame: held-back commands, the link, then one step of the set-up.
   void UpdateActions(float dt) override;
@@ -149,6 +150,13 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   bool AcceptRetry();
 
   void StepSetup();
+  // The lobby's socket, which the menu holds until the network set-up takes it.
+  void TakeMenuSocket();
+  // Gives the set-up's socket to the link for its opening; without a link the socket is closed
+  // and false returned.
+  bool PassSocketToLink();
+  // Closes the set-up's socket unless a link owns it.
+  void CloseUnusedSocket();
   void OpenHostLink();
   void ChoosePlayground();
   void LoadChosenPlayground();
@@ -167,6 +175,9 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   SetupState mSetupState = kSetupIdle;
   std::string mPlaygroundContent;
   int mSocket = -1;
+  // The link was given mSocket and closes it; until then a socket taken from the menu is closed
+  // by the manager when the set-up ends without a link.
+  bool mSocketInLink = false;
   int mConnectRetries = 0;
   int mLoadingShownAt = 0;
   bool mClientAccepted = false;

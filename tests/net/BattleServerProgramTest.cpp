@@ -208,7 +208,7 @@ TEST_F(ServerProgramTest, ScriptedRefusalsAndSilence) {
   }
 }
 
-class LinkOwner : public INetworkManagerOwner {
+class LinkOwner : public IPeerLinkOwner {
  public:
   BaseGameState* GetGameState() override { return &mMatch; }
   FakeMatch mMatch;

@@ -2,10 +2,13 @@
 // memory, each frame of the host followed by one of the joiner.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <functional>
 
 #include "MemoryLink.h"
 #include "SetupFakes.h"
+#include "UdpTestSocket.h"
 #include "net/Actions.h"
 #include "net/BinaryStream.h"
 #include "support/Scratch.h"
@@ -379,6 +382,47 @@ TEST(HandshakeHostTest, AHostWhoseLinkCannotOpenEndsTheSetUp) {
     EXPECT_EQ(host.State(), kSetupIdle) << withLink;
     EXPECT_EQ(host.mMenu.LastDialog(), "Game host not found\nPlease check Internet") << withLink;
     EXPECT_FALSE(host.Linked());
+  }
+}
+
+// The socket the lobby handed to the menu: the manager takes it when the network set-up begins;
+// a link that gets it closes it with itself, and a set-up that never gives it to a link closes
+// it when it ends.
+TEST(HandshakeSocketTest, AHandedOverSocketIsClosedOnceByWhoeverEndsUpWithIt) {
+  testsupport::ScratchDir scratch;
+  RecordingSavedMatch saved;
+  struct Case {
+    const char* name;
+    GameType type;
+    bool withLink;
+    int frames;
+    bool openAfterSetUp;  // still open once the frames have run, before the match goes
+  };
+  const Case cases[] = {
+      {"host without a link", kGameNetworkServer, false, 3, false},
+      {"joiner without a link", kGameNetworkClient, false, 3, false},
+      {"host gone before its link opens", kGameNetworkServer, true, 0, true},
+      {"joiner gone before its link opens", kGameNetworkClient, true, 0, true},
+      {"host whose link has it", kGameNetworkServer, true, 3, true},
+  };
+  for (const Case& c : cases) {
+    UdpTestSocket lobby;
+    int fd = lobby.Release();
+    MemoryLinkPair links;
+    {
+      auto match = std::make_unique<SetupMatch>(c.type, c.withLink ? links.HostFactory() : nullptr);
+      match->mMenu.mSocket = fd;
+      match->Start();
+      for (int i = 0; i < c.frames; ++i) match->Frame();
+      EXPECT_EQ(fcntl(fd, F_GETFD) != -1, c.openAfterSetUp) << c.name;
+      if (c.withLink && c.frames > 0) {
+        EXPECT_EQ(links.mServerSocket, fd) << c.name;
+      }
+    }
+    bool linkOwnsIt = c.withLink && c.frames > 0;
+    // A memory link closes nothing: the socket it was given is the test's to close.
+    EXPECT_EQ(fcntl(fd, F_GETFD) != -1, linkOwnsIt) << c.name;
+    if (linkOwnsIt) close(fd);
   }
 }
 
