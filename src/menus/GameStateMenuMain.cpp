@@ -7,6 +7,7 @@
 #include "editor/EditorView.h"
 #include "engine/JTypes.h"
 #include "engine/PictureChanges.h"
+#include "menus/MenuBattleServer.h"
 #include "menus/MenuChoosePlayground.h"
 #include "menus/MenuChoosePlaygroundByThumbnail.h"
 #include "menus/MenuNameScreens.h"
@@ -15,6 +16,7 @@
 #include "menus/PlaygroundLists.h"
 #include "menus/SavedMatchStore.h"
 #include "menus/SkillLevels.h"
+#include "net/NetworkManager.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuLoading.h"
 #include "ui/MenuScrollView.h"
@@ -249,6 +251,9 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewChoosePlaygroundWifi: view = new MenuChoosePlaygroundByThumbnail(viewType, this); break;
     case kViewEditorFileName: view = new MenuFileName(this); break;
     case kViewPlayerName: view = new MenuPlayerName(this); break;
+    case kViewBattleServer: view = new MenuBattleServer(this); break;
+    case kViewBattleServerRoomName: view = new MenuBattleServerRoomName(this); break;
+    case kViewBattleServerRoomPassword: view = new MenuBattleServerRoomPassword(this); break;
     case kViewHelp: view = new MenuHelpView(this); break;
     case kViewCredit: view = new MenuCreditView(this); break;
     case kViewOption: view = new MenuOption(this); break;
@@ -256,7 +261,7 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewMoreGames: view = new MenuMoreGames(this); break;
     default:
       // The plain screens (main menu, VS mode, training, options and the local-network ones),
-      // and the lobby and the match until they are views of their own.
+      // and the match until it is a view of its own.
       view = new ViewBase(viewType, this);
       break;
   }
@@ -464,9 +469,10 @@ void GameStateMenuMain::PlayChosenPlayground() {
     mSocketHandedOver = false;
     mHasRemoteUserInfo = true;
   } else {
-    // Any other start forgets the lobby's socket (and, with the peer link, the peer's port).
+    // Any other start forgets the lobby's socket and the address the lobby punched to.
     mHasRemoteUserInfo = false;
     mSocket = -1;
+    gPeerAddress.port = 0;
   }
   if (IsTrainingGame(mGameType)) mLeastFireCount = mChooseIndex >= 0 ? GetLeaseFireCount(mChooseIndex) : -1;
   if (mChosenPlaygroundName.empty() && !IsNetworkGame(mGameType)) return;

@@ -1,19 +1,15 @@
 // The room client against the battle server program (tools/battleserver) on 127.0.0.1, in its
 // normal behaviour and its scripted misbehaviours, and the hand-over of the punched sockets to
 // the peer link.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "BattleServerProcess.h"
 #include "FakeMatch.h"
 #include "RecordingLobby.h"
 #include "UdpTestSocket.h"
@@ -21,58 +17,7 @@
 #include "net/BattleServerManager.h"
 #include "net/NetworkManager.h"
 
-extern char** environ;
-
 namespace {
-
-// The server program on a free loopback port, for one test, stopped when the test ends.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::string& mode) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::vector<std::string> args = {BRAK_SERVER_PATH, "--address", "127.0.0.1", "--port", "0", "--mode", mode,
-                                     "--seconds", "120", "--quiet"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    if (posix_spawn(&mPid, BRAK_SERVER_PATH, &actions, nullptr, argv.data(), environ) != 0) mPid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    mPort = ReadListeningPort(fds[0]);
-    close(fds[0]);
-  }
-  ~ServerProcess() {
-    if (mPid <= 0) return;
-    kill(mPid, SIGTERM);
-    int status;
-    waitpid(mPid, &status, 0);
-  }
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-
-  int Port() const { return mPort; }
-
- private:
-  // The port of the line "brakserver listening on 127.0.0.1:PORT (mode ...)".
-  static int ReadListeningPort(int fd) {
-    std::string line;
-    char ch;
-    while (line.find('\n') == std::string::npos) {
-      pollfd entry = {fd, POLLIN, 0};
-      if (poll(&entry, 1, 20000) <= 0 || read(fd, &ch, 1) != 1) return 0;
-      line += ch;
-    }
-    size_t colon = line.find("127.0.0.1:");
-    return colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 10);
-  }
-
-  pid_t mPid = -1;
-  int mPort = 0;
-};
 
 struct Player {
   explicit Player(int serverPort) {
