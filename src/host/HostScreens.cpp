@@ -24,10 +24,11 @@ void HostScreens::CreateCapture() {
   if (mTexBuffer) mQuadBuffer = new JQuad(mTexBuffer, 0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
 }
 
-void HostScreens::LoadPicture(Picture p) {
+bool HostScreens::LoadPicture(Picture p) {
   ReleasePicture(p);
   mTextures[p] = JRenderer::GetInstance()->LoadTexture(kPictureFiles[p]);
   mQuads[p] = mTextures[p] ? new JQuad(mTextures[p]) : nullptr;
+  return mTextures[p] != nullptr;
 }
 
 void HostScreens::ReleasePicture(Picture p) {
@@ -37,23 +38,24 @@ void HostScreens::ReleasePicture(Picture p) {
   mTextures[p] = nullptr;
 }
 
-void HostScreens::LoadPictures() {
-  LoadPicture(kStartPicture);
-  LoadPicture(kFramePicture);
+const char* HostScreens::LoadPictures() {
+  const bool start = LoadPicture(kStartPicture);
+  const bool frame = LoadPicture(kFramePicture);
   mStartShown = false;
   mEndLoaded = false;
+  if (!start) return kPictureFiles[kStartPicture];
+  return frame ? nullptr : kPictureFiles[kFramePicture];
 }
 
-void HostScreens::PreparePictures(HostScreen screen) {
+const char* HostScreens::PreparePictures(HostScreen screen) {
   if (screen != kStartScreen && !mStartShown) {
     mStartShown = true;
     ReleasePicture(kStartPicture);
   }
-  if (screen == kEndScreen && !mEndLoaded) {
-    mEndLoaded = true;
-    ReleasePicture(kFramePicture);
-    LoadPicture(kEndPicture);
-  }
+  if (screen != kEndScreen || mEndLoaded) return nullptr;
+  mEndLoaded = true;
+  ReleasePicture(kFramePicture);
+  return LoadPicture(kEndPicture) ? nullptr : kPictureFiles[kEndPicture];
 }
 
 void HostScreens::ReleaseCapture() {

@@ -20,10 +20,15 @@ class HostScreens {
   // The 512 x 512 capture texture and its 480 x 320 quad; needs a current GL context.
   void CreateCapture();
   // The pictures of the start screen and of the play screen's frame; one that cannot be loaded
-  // stays null and is not drawn. Each screen keeps only what it and the screens after it draw:
-  // the start screen's picture goes once another screen is drawn (the start screen never comes
+  // stays null and is not drawn. Returns the file of the first that could not be loaded, or
+  // null when both are there. Each screen keeps only what it and the screens after it draw: the
+  // start screen's picture goes once another screen is drawn (the start screen never comes
   // back), and the end screen, the last, brings its own picture and lets the frame's go.
-  void LoadPictures();
+  const char* LoadPictures();
+  // Keeps only the pictures that this and later screens draw, loading the end picture when the
+  // end screen first comes. Returns the end picture's file when that load just failed, else
+  // null. Draw does this itself; a caller that must know about the end picture calls it first.
+  const char* PreparePictures(HostScreen screen);
   // Free the capture texture or the pictures with their quads; need the GL context current.
   void ReleaseCapture();
   void ReleasePictures();
@@ -40,10 +45,9 @@ class HostScreens {
   JQuad* PictureQuad(Picture p) const { return mQuads[p]; }
 
  private:
-  void LoadPicture(Picture p);
+  // True when the picture's texture was made.
+  bool LoadPicture(Picture p);
   void ReleasePicture(Picture p);
-  // Keeps only the pictures that this and later screens draw.
-  void PreparePictures(HostScreen screen);
 
   JTexture* mTexBuffer = nullptr;
   JQuad* mQuadBuffer = nullptr;

@@ -222,7 +222,12 @@ bool SdlHost::Start() {
 
   JRenderer::GetInstance()->Enable2D();
   mScreens.CreateCapture();
-  mScreens.LoadPictures();
+  // The start screen's picture and the play screen's frame are such data too: without them the
+  // window would show only black, so the start stops before the game is made.
+  if (const char* missing = mScreens.LoadPictures()) {
+    ReportMissingDataFile(missing);
+    return false;
+  }
 
   if (mOptions.makeGame) mGame = mOptions.makeGame();
   mController.SetGame(mGame.app, mGame.end);
@@ -248,10 +253,21 @@ void SdlHost::Loop() {
       if (SDL_WaitEventTimeout(&event, mController.SleepMs())) DispatchSdlEvent(mController, event);
       continue;
     }
+    if (!EndPictureReady()) break;
     mScreens.Draw(mGame.app, mController.Screen(), drawGame);
     SDL_GL_SwapWindow(mWindow);
     mController.FrameDrawn();
   }
+}
+
+bool SdlHost::EndPictureReady() {
+  const char* missing = mScreens.PreparePictures(mController.Screen());
+  if (!missing) return true;
+  // The end screen's picture is read when that screen first shows. Without it the program ends
+  // the way closing the end screen does, the shutdown save first, and the box names the file.
+  mController.Destroy();
+  ReportMissingDataFile(missing);
+  return false;
 }
 
 void SdlHost::Shutdown() {

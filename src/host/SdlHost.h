@@ -87,6 +87,9 @@ class SdlHost {
  private:
   bool Start();
   void Loop();
+  // Readies the pictures of the screen about to be drawn; false when the end screen's picture
+  // cannot be loaded, which has ended the program.
+  bool EndPictureReady();
   void Shutdown();
   void Fail(const char* text, bool ownedByWindow);
 

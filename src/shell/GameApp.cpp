@@ -10,6 +10,7 @@
 #include "menus/GameStateMenuMain.h"
 #include "shell/GameStateLoading.h"
 #include "shell/GameStateLogo.h"
+#include "shell/SavedMatchLink.h"
 #include "ui/ViewBase.h"
 
 namespace {
@@ -32,13 +33,6 @@ void RestartSound() {
   sounds->SetMusicVolumn(sounds->GetMusicVolumn());
 }
 
-// The shutdown save of a match on the menu state's stack: a local match (arcade, computer
-// against computer, one player against the computer, two players on one machine) that has no
-// result yet is written to the saved-match file; any other match is told that the program
-// leaves it, which scores a running network match as disconnected. The match itself has not
-// joined the game yet, so there is nothing to save.
-void SaveOrLeaveMatch(ViewBase* match) { (void)match; }
-
 }  // namespace
 
 GameApp::GameApp() {}
@@ -52,6 +46,7 @@ GameState* GameApp::State(GAME_STATE state) const {
 
 void GameApp::Create() {
   JRenderer::GetInstance();
+  InstallSavedMatch();
 
   GameState* logo = new GameStateLogo();
   logo->Create();
@@ -145,5 +140,6 @@ void GameApp::Destroy() {
     state = nullptr;
   }
   mCurrentState = nullptr;
+  UninstallSavedMatch();
   DestroyEngineSingletons();
 }

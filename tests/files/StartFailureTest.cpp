@@ -15,6 +15,7 @@
 #include "engine/JResourceManager.h"
 #include "engine/StartFailure.h"
 #include "host/HostFakes.h"
+#include "host/HostScreens.h"
 #include "shell/GameApp.h"
 #include "shell/GameViewServices.h"
 #include "shell/LoadingSteps.h"
@@ -29,6 +30,11 @@ namespace fs = std::filesystem;
 void CopyGeneratedData() {
   for (const char* folder : {"res", "fonts"})
     fs::copy(fs::path(BRAK_RUN_DIR) / folder, folder, fs::copy_options::recursive);
+}
+
+// Copies the host's own pictures (start, end, frame) of the generated data.
+void CopyHostPictures() {
+  for (const char* file : HostScreens::kPictureFiles) fs::copy_file(fs::path(BRAK_RUN_DIR) / file, file);
 }
 
 struct Spoil {
@@ -117,6 +123,7 @@ TEST_F(StartFailure, AMissingOrDamagedFileTheGameNeedsStopsTheStartNamingIt) {
 // window) says so, and the program ends with code 0 without the shutdown save.
 TEST(StartFailureInTheHost, ADamagedMenuAtlasEndsTheStartWithTheFailureBox) {
   testsupport::ScratchDir scratch;
+  CopyHostPictures();
   scratch.Write("res/ImgMenu.xml", "<resource><img name=\"BG_splash.png\" texture=\"ImgMenu_0.png\"");
   PrepareGameStart();
   hosttest::ScriptedBoxes boxes;

@@ -52,8 +52,9 @@ struct Expect {
 struct LoadedScreens : HostScreens {
   LoadedScreens() {
     CreateCapture();
-    LoadPictures();
+    missing = LoadPictures();
   }
+  const char* missing = nullptr;  // the first of the start and frame pictures not loaded
 };
 
 // The start and end screens' pictures, each one colour.
@@ -81,6 +82,7 @@ TEST(HostComposition, GamePictureSitsAt147x13InsideTheFrame) {
     LoadedScreens screens;
     ASSERT_NE(screens.PictureQuad(HostScreens::kFramePicture), nullptr);
     EXPECT_EQ(screens.PictureQuad(HostScreens::kStartPicture), nullptr) << "missing pictures stay null";
+    EXPECT_STREQ(screens.missing, "pc_01.png");
     QuartersApp app;
     screens.Draw(&app, kPlaying);
     EXPECT_EQ(app.renders, 1);
@@ -108,6 +110,7 @@ TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
   ASSERT_TRUE(gl.ok()) << SDL_GetError();
   {
     LoadedScreens screens;
+    EXPECT_STREQ(screens.missing, "pc_01.png") << "the first of the two missing";
     QuartersApp app;
     screens.Draw(&app, kPlaying);
     Check({{150, 20, 255, 0, 0, "captured game"},
@@ -118,6 +121,8 @@ TEST(HostComposition, WithoutAFramePictureOnlyTheCapturedCopyShows) {
     screens.Draw(&app, kStartScreen);
     EXPECT_EQ(app.renders, 1);
     Check({{150, 20, 0, 0, 0, "nothing on the start screen without its picture"}}, 450);
+    EXPECT_STREQ(screens.PreparePictures(kEndScreen), "pc_demo_04.png") << "the end picture, once";
+    EXPECT_EQ(screens.PreparePictures(kEndScreen), nullptr);
   }
   JRenderer::Destroy();
 }
@@ -158,6 +163,7 @@ TEST(HostComposition, EachScreenKeepsOnlyThePicturesItAndTheScreensAfterItDraw) 
         s += screens.PictureQuad(p) ? "1" : "0";
       return s;
     };
+    EXPECT_EQ(screens.missing, nullptr);
     EXPECT_EQ(held(), "110") << "start, frame; the end picture comes with its screen";
     QuartersApp app;
     screens.Draw(&app, kStartScreen);
@@ -170,6 +176,7 @@ TEST(HostComposition, EachScreenKeepsOnlyThePicturesItAndTheScreensAfterItDraw) 
            {10, 440, 40, 80, 120, "the frame"}},
           450);
     EXPECT_EQ(app.renders, 1) << "the game drew once";
+    EXPECT_EQ(screens.PreparePictures(kEndScreen), nullptr);
     screens.Draw(&app, kEndScreen);
     EXPECT_EQ(held(), "001") << "the end screen is the last";
     Check({{5, 440, 30, 200, 30, "the end picture"}}, 450);
