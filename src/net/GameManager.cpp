@@ -52,6 +52,12 @@ bool IsRestorableGame(GameType type) { return type >= kGameArcade && type <= kGa
 
 bool IsPeerModeGame(GameType type) { return type == kGameWifiServer || type == kGameWifiClient; }
 
+// Commands only the side whose turn it is sends.
+bool IsTurnAction(ActionType type) {
+  return (type >= kActionSyncCurrentCharacter && type <= kActionFire) || type == kActionSetExplodePosition ||
+         type == kActionSetRemoteFire;
+}
+
 void CountNetworkGame() {
   Profile* profile = Profile::Instance();
   int count = 0;
@@ -359,6 +365,17 @@ bool GameManager::AcceptRetry() {
   return false;
 }
 
+bool GameManager::IsRemoteTurn() {
+  // The local player's turn, or the computer's, is never driven from the other machine.
+  return IsMatchBuilt() && !mGameState->IsControlledByLocal();
+}
+
+bool GameManager::AcceptSwitch() {
+  // The joiner gets the first switch before any side has the turn; the host hands out the first
+  // turn itself, so it takes a switch only from a remote side's turn of a running match.
+  return IsRemoteTurn() && (IsJoiner() || mSetupState == kSetupPlaying);
+}
+
 bool GameManager::AcceptRemoteAction(ActionBase* action) {
   bool joinerWaiting = IsJoiner() && mSetupState == kSetupJoinWaitPlayground;
   switch (action->GetType()) {
@@ -392,9 +409,12 @@ bool GameManager::AcceptRemoteAction(ActionBase* action) {
     case kActionWIFIDeviceIdREQ:
     case kActionWIFIDeviceIdACK:
       return false;
+    case kActionSwitchToNextPlayer:
+      return AcceptSwitch();
     default:
-      // The commands of a running match: moves, aims, fire, snapshots, turn switch, pause.
-      return IsMatchBuilt();
+      // The commands of the side whose turn it is: snapshots, moves, weapon, aim, fire and the
+      // blast point; the rest of a running match (pause, resume, the result dialog) any time.
+      return IsTurnAction(action->GetType()) ? IsRemoteTurn() : IsMatchBuilt();
   }
 }
 

@@ -16,7 +16,8 @@
 //                                          host -> joiner   treasure seed, reset tick, switch
 //
 // and it sends the match's commands (ActionSender). Commands from the other machine are
-// untrusted: one that does not fit the set-up state it arrives in is dropped.
+// untrusted: one that does not fit the set-up state it arrives in, or that drives a turn that
+// is not the other machine's, is dropped, and the match goes on.
 //
 // The direct peer mode (game types 12 and 13) is not played: no screen starts it, and a match
 // of those types is refused with a message.
@@ -133,7 +134,8 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
 
   // IPeerLinkOwner.
   BaseGameState* GetGameState() override { return mGameState; }
-  // Whether a command from the other machine fits this side's role and set-up state. Notes the
+  // Whether a command from the other machine fits this side's role, its set-up state and whose
+  // turn it is (the commands of a turn come only while a remote side has it). Notes the
   // arrival of the peer's playground command (one per set-up) and of its exit command; the
   // peer's retry is carried out at once and not queued.
   bool AcceptRemoteAction(ActionBase* action) override;
@@ -148,6 +150,10 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   bool IsMatchBuilt() const;
   bool AcceptPlayground();
   bool AcceptRetry();
+  // The match is built and the turn is not this side's: a command of the turn may come from the
+  // other machine.
+  bool IsRemoteTurn();
+  bool AcceptSwitch();
 
   void StepSetup();
   // The lobby's socket, which the menu holds until the network set-up takes it.

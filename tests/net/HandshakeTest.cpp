@@ -42,6 +42,11 @@ class HandshakeTest : public ::testing::Test {
     return done();
   }
   bool BothPlaying() { return mHost.State() == kSetupPlaying && mJoiner.State() == kSetupPlaying; }
+  // The side whose turn it is ends it, as the match does: the switch, sent to the other side.
+  static void SwitchTurn(SetupMatch& side) {
+    side.SwitchToNextPlayer();
+    side.Tell(kActionSwitchToNextPlayer);
+  }
   bool RunUntilBothPlaying() {
     return RunUntil([this] { return BothPlaying(); });
   }
@@ -287,15 +292,43 @@ TEST_F(HandshakeTest, CommandsThatDoNotFitTheSetUpStateAreDropped) {
       {"host waits for the joiner's build",
        [this] { mPickPlayground = true; return mHost.State() == kSetupHostWaitJoinerReady; }, &mHost,
        "0 5 6 19 22 32"},
-      {"host plays", [this] { return BothPlaying(); }, &mHost,
-       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
-      {"joiner plays", [this] { return BothPlaying(); }, &mJoiner,
+      // The host has the first turn: the joiner may drive it, the host takes none of its commands.
+      {"host's turn, on the host", [this] { return BothPlaying() && mJoiner.mCurrentSide == 0; }, &mHost,
+       "0 19 20 21 22 28 32"},
+      {"host's turn, on the joiner", [this] { return BothPlaying() && mJoiner.mCurrentSide == 0; }, &mJoiner,
        "7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
+      // The host's turn ends: the joiner's turn commands may come, the host's no longer.
+      {"joiner's turn, on the host",
+       [this] {
+         if (mHost.mCurrentSide == 0) SwitchTurn(mHost);
+         return true;
+       },
+       &mHost,
+       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
+      {"joiner's turn, on the joiner", [this] { return mJoiner.mCurrentSide == 1; }, &mJoiner,
+       "7 19 20 21 22 28 32"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(RunUntil(c.reached)) << c.what;
     EXPECT_EQ(AcceptedIds(*c.receiver), c.accepted) << c.what;
   }
+}
+
+TEST_F(HandshakeTest, APeerThatDrivesTheLocalTurnIsIgnoredAndTheMatchGoesOn) {
+  ASSERT_TRUE(RunUntilBothPlaying());
+  ASSERT_EQ(mHost.mCurrentSide, 0);  // the host's own turn
+  Inject(mJoiner, mLinks.Host(), kActionWalkLeft);
+  Inject(mJoiner, mLinks.Host(), kActionPause);
+  mHost.Frame();
+  EXPECT_EQ(mHost.Count("WalkLeft"), 0);
+  EXPECT_EQ(mHost.Count("Pause"), 1);  // not a command of a turn
+  EXPECT_EQ(mHost.State(), kSetupPlaying);
+  EXPECT_TRUE(mHost.Linked());
+
+  SwitchTurn(mHost);
+  Inject(mJoiner, mLinks.Host(), kActionWalkLeft);
+  mHost.Frame();
+  EXPECT_EQ(mHost.Count("WalkLeft"), 1);
 }
 
 TEST_F(HandshakeTest, TheJoinerBuildsOnePlaygroundPerSetUpAndNobodyRetriesBeforeTheMatchIsBuilt) {

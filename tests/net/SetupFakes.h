@@ -214,6 +214,7 @@ class SetupMatch : public StubMatch {
 
   // What a sent command reads and a received one does during play.
   bool CurrentCharacterIsStable() override { return mStable; }
+  bool IsControlledByLocal() override { return mCurrentSide >= 0 && mSides[mCurrentSide] != kPlayerRemote; }
   void WalkLeft() override { Call("WalkLeft"); }
   void Pause() override { Call("Pause"); }
 
