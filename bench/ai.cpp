@@ -167,9 +167,9 @@ std::vector<PlanCase> gPlanCases;
 // The snapshot of a playground settled in the battle world: the live bricks (interior steel is
 // merged into pictures and not among them) and every character's centre, life, aim and
 // activation, as the match's CollectPlaygroundInfo gives them.
-std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground, scene::Kind kind) {
+std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground, GameType gameType) {
   Random::Instance()->Seed(20261219u);
-  scene::PlaygroundScene world(playground, kind);
+  scene::PlaygroundScene world(playground, gameType);
   world.Ticks(200);
   auto snapshot = std::make_unique<PlaygroundInfo>();
   for (const auto& brick : world.Bricks()) {
@@ -181,7 +181,7 @@ std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground
   }
   for (int side = 0; side < world.SideCount(); ++side) {
     auto player = std::make_unique<PlayerInfo>();
-    for (Character* c : world.GetSide(side).characters) {
+    for (Character* c : world.Characters(side)) {
       CharacterInfo info;
       const b2Vec2 p = c->GetPosition();
       info.x = p.x;
@@ -199,7 +199,7 @@ std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground
 
 // The playgrounds of a folder that the computer plays (one player against it, the arcade), and
 // the largest built-in playground (by bricks) so far.
-void AddBuiltIn(const char* folder, scene::Kind kind, PlanCase& largest, size_t& largestBricks) {
+void AddBuiltIn(const char* folder, GameType gameType, PlanCase& largest, size_t& largestBricks) {
   std::vector<std::string> files;
   FileManager::GetPlaygroundFileListUnderFolder(files, folder);
   for (const std::string& file : files) {
@@ -211,10 +211,10 @@ void AddBuiltIn(const char* folder, scene::Kind kind, PlanCase& largest, size_t&
     const std::string name = std::string(folder) + "/" + file;
     if (playground->bricks.size() > largestBricks) {
       largestBricks = playground->bricks.size();
-      largest = {"largest " + name, SettledSnapshot(*playground, kind)};
+      largest = {"largest " + name, SettledSnapshot(*playground, gameType)};
     }
-    if (kind == scene::Kind::kArcade || std::string(folder) == "1player_playground")
-      gPlanCases.push_back({name, SettledSnapshot(*playground, kind)});
+    if (gameType == kGameArcade || std::string(folder) == "1player_playground")
+      gPlanCases.push_back({name, SettledSnapshot(*playground, gameType)});
   }
 }
 
@@ -238,14 +238,14 @@ std::unique_ptr<PlaygroundInfo> FullGrid() {
     c.row = 19;
     grid.players[static_cast<size_t>(i % 2)]->characters.push_back(c);
   }
-  return SettledSnapshot(grid, scene::Kind::kBattle);
+  return SettledSnapshot(grid, kGame1PVsCpu);
 }
 
 void CollectPlanCases() {
   PlanCase largest;
   size_t largestBricks = 0;
   for (const thumbs::Kind& kind : thumbs::Kinds())
-    AddBuiltIn(kind.playgroundFolder, kind.scene, largest, largestBricks);
+    AddBuiltIn(kind.playgroundFolder, kind.gameType, largest, largestBricks);
   if (largest.snapshot) gPlanCases.push_back(std::move(largest));
   gPlanCases.push_back({"full grid, 2121 bricks, 8 a side", FullGrid()});
   for (int bricks : {1000, 5000})

@@ -64,9 +64,13 @@ const char* FileManager::GetCustomPlaygroundFolder() { return FolderOf(kPlaygrou
 
 void FileManager::GetPlaygroundList(std::vector<std::string>& list, int kindMask) {
   list.clear();
-  std::vector<std::string> files;
   for (const KindFolder& k : kProbeOrder)
-    if (kindMask & k.kind) GetPlaygroundFileListUnderFolder(files, k.folder);
+    if (kindMask & k.kind) GetPlaygroundNamesUnderFolder(list, k.folder);
+}
+
+void FileManager::GetPlaygroundNamesUnderFolder(std::vector<std::string>& list, const char* folder) {
+  std::vector<std::string> files;
+  GetPlaygroundFileListUnderFolder(files, folder);
   for (const std::string& file : files) {
     std::string name;
     if (FileNameToPlaygroundName(file, name)) list.push_back(name);

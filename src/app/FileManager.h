@@ -47,6 +47,9 @@ class FileManager {
   // Appends the names (without folder) of the regular files "playground_*.xml" in the folder,
   // sorted by name; a missing folder adds nothing.
   static void GetPlaygroundFileListUnderFolder(std::vector<std::string>& list, const char* folder);
+  // Appends the playground names those files give, in the same order; files whose names give
+  // no safe playground name are left out.
+  static void GetPlaygroundNamesUnderFolder(std::vector<std::string>& list, const char* folder);
 
   // Whether folder + "/" + file name is an existing file.
   static bool FileExist(const std::string& folder, const std::string& fileName);

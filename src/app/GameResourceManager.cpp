@@ -14,6 +14,12 @@ JQuad* GameResourceManager::GetQuad(const char* name) {
   return JResourceManager::GetInstance()->GetQuad(name);
 }
 
+JQuad* GameResourceManager::GetCentredQuad(const char* name) {
+  JQuad* quad = GetQuad(name);
+  if (quad) quad->MakeCenterAsHotSpot();
+  return quad;
+}
+
 JQuad* GameResourceManager::GetSubQuad(const char* name, float x, float y, float width, float height) {
   if (!name) return nullptr;
   return JResourceManager::GetInstance()->GetSubQuad(name, x, y, width, height);

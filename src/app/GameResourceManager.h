@@ -16,6 +16,8 @@ class GameResourceManager {
 
   // The resource manager's quad of that name, or null.
   JQuad* GetQuad(const char* name);
+  // The same with its hot spot put at its centre (for every holder: quads are shared).
+  JQuad* GetCentredQuad(const char* name);
   // A quad for a rectangle of the named quad, or null when there is no such quad.
   JQuad* GetSubQuad(const char* name, float x, float y, float width, float height);
   // Cuts the named quad into frames of the given width, left to right, and appends them to the

@@ -7,6 +7,7 @@
 #include "editor/EditorView.h"
 #include "engine/JTypes.h"
 #include "engine/PictureChanges.h"
+#include "match/MatchView.h"
 #include "menus/MenuBattleServer.h"
 #include "menus/MenuChoosePlayground.h"
 #include "menus/MenuChoosePlaygroundByThumbnail.h"
@@ -180,8 +181,7 @@ void GameStateMenuMain::AccelerationUpdate(float x, float y, float z) {
 }
 
 void GameStateMenuMain::Pause() {
-  // The match opens its pause menu here once it is a view of its own; the playground editor
-  // is never taken for the match.
+  // A paused program leaves the stack as it is: no pause menu opens over the match from here.
 }
 
 void GameStateMenuMain::Resume() { GetViewServices()->ResumeMusic(); }
@@ -246,6 +246,9 @@ void GameStateMenuMain::AddView(ViewType viewType) {
       UpdateAllPlaygroundList();
       view = new MenuChoosePlayground(viewType, this);
       break;
+    case kViewGamePlay:
+      view = CreateMatchView(this, mGameType);
+      break;
     case kViewChoosePlaygroundForServer:
     case kViewChoosePlaygroundByThumbnail:
     case kViewChoosePlaygroundWifi: view = new MenuChoosePlaygroundByThumbnail(viewType, this); break;
@@ -260,8 +263,7 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewWin: view = new MenuWinView(this); break;
     case kViewMoreGames: view = new MenuMoreGames(this); break;
     default:
-      // The plain screens (main menu, VS mode, training, options and the local-network ones),
-      // and the match until it is a view of its own.
+      // The plain screens: main menu, VS mode, training, options and the local-network ones.
       view = new ViewBase(viewType, this);
       break;
   }
@@ -311,8 +313,11 @@ void GameStateMenuMain::PopView(int count) {
     case kViewWifiClient:
       PopView(1);
       break;
+    case kViewGamePlay:
+      // The settings may have changed in a screen opened above the match.
+      top->Revealed();
+      break;
     default:
-      // The match takes up changed settings here once it is a view of its own.
       break;
   }
 }

@@ -41,6 +41,9 @@ class ViewBase : public IEventHandler {
   // still, so the base answers false; a view whose Update or Render changes what it shows
   // without a touch must answer true for as long as it does.
   virtual bool IsAnimating() const { return false; }
+  // The views above this one were removed and it is on top again; a view that follows the
+  // settings (which a screen above it may have changed) takes them up again.
+  virtual void Revealed() {}
 
   // Shows or hides item `index` of this view's layout (the table itself changes).
   void EnableMenuItem(int index, bool enable);

@@ -97,6 +97,8 @@ class Brick : public PhysicalObject {
   bool IsOutOfWorld() const { return mOutOfWorld; }
   bool IsFalling() const { return mFalling; }
   bool IsDummy() const { return mDummy; }
+  // Drawn with a large picture (its variant is the picture's index).
+  bool IsLargeDummy() const { return mLargeDummy; }
   void SetDummy(bool dummy) { mDummy = dummy; }
   bool OwnsBody() const { return mOwnBody; }
   const b2Vec2& GetBodyOffset() const { return mBodyOffset; }

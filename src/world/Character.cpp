@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/BaseGameState.h"
+#include "app/GameResourceManager.h"
 #include "app/Random.h"
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
@@ -30,11 +31,7 @@ constexpr float kHitBoxHalfHeight = 0.222f;
 constexpr float kStoneMovingSpeed = 0.1f;  // |vx| + |vy|, m/s
 constexpr int kLifeBarWidth = 25;          // pixels
 
-JQuad* CentredQuad(const char* name) {
-  JQuad* quad = JResourceManager::GetInstance()->GetQuad(name);
-  if (quad) quad->MakeCenterAsHotSpot();
-  return quad;
-}
+JQuad* CentredQuad(const char* name) { return GameResourceManager::Instance()->GetCentredQuad(name); }
 
 }  // namespace
 

@@ -121,6 +121,9 @@ class Character : public PhysicalObject {
   float GetTargetX() const { return mTargetX; }
   float GetTargetY() const { return mTargetY; }
   bool IsFacingLeft() const { return mFacingLeft; }
+  // Turns the character and its aim to that side (the aim's x takes the side's sign).
+  void FaceLeft();
+  void FaceRight();
   bool IsWalkingLeft() const { return mWalkingLeft; }
   bool IsWalkingRight() const { return mWalkingRight; }
   bool IsJumpingState() const { return mJumping; }
@@ -216,8 +219,6 @@ class Character : public PhysicalObject {
   // Right for a positive x, left for a negative one; 0 keeps the facing.
   void FaceByTargetSign(float x);
   static float AimPowerOfVector(float x, float y);
-  void FaceLeft();
-  void FaceRight();
   void CheckForContactPoints();
   void CheckRescue();
   void RenderLifeBar(JRenderer* renderer, float cx, float cy);

@@ -34,13 +34,7 @@ constexpr unsigned kHintPeriodMs = 2000;
 
 bool IsAimedByVector(AimType type) { return type == kAimTrajectory || type == kAimTargetPoint; }
 
-JQuad* Picture(const char* name) { return GameResourceManager::Instance()->GetQuad(name); }
-
-JQuad* CentredPicture(const char* name) {
-  JQuad* quad = Picture(name);
-  if (quad) quad->MakeCenterAsHotSpot();
-  return quad;
-}
+JQuad* CentredPicture(const char* name) { return GameResourceManager::Instance()->GetCentredQuad(name); }
 
 // Centred first, then moved to the middle of the left edge: arrows grow from their origin.
 JQuad* ArrowPicture(const char* name) {

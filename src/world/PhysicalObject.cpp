@@ -45,7 +45,32 @@ PhysicalObjectManager* PhysicalObjectManager::Instance() {
   return &instance;
 }
 
+PhysicalObjectManager::TearDownScope::TearDownScope() { ++Instance()->mTearDownDepth; }
+
+PhysicalObjectManager::TearDownScope::~TearDownScope() {
+  PhysicalObjectManager* manager = Instance();
+  if (--manager->mTearDownDepth == 0) manager->EndTearDown();
+}
+
+void PhysicalObjectManager::EndTearDown() {
+  if (mTornDown.empty()) return;
+  mObjects.erase(std::remove_if(mObjects.begin(), mObjects.end(),
+                                [this](PhysicalObject* object) { return mTornDown.count(object) > 0; }),
+                 mObjects.end());
+  mTornDown.clear();
+}
+
+void PhysicalObjectManager::AddPhysicalObject(PhysicalObject* object) {
+  // A new object may take the address of one that went in this tear-down.
+  if (IsTearingDown()) mTornDown.erase(object);
+  mObjects.push_back(object);
+}
+
 void PhysicalObjectManager::RemovePhysicalObject(PhysicalObject* object) {
+  if (IsTearingDown()) {
+    mTornDown.insert(object);
+    return;
+  }
   auto it = std::find(mObjects.begin(), mObjects.end(), object);
   if (it != mObjects.end()) mObjects.erase(it);
 }
@@ -58,5 +83,6 @@ void PhysicalObjectManager::ResetContactedPoints() {
 }
 
 void PhysicalObjectManager::ForgetContactsWith(PhysicalObject* object) {
+  if (IsTearingDown()) return;
   for (PhysicalObject* other : mObjects) other->ForgetContactsWith(object);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 class BaseGameState;
@@ -125,18 +126,36 @@ class PhysicalObjectManager {
  public:
   static PhysicalObjectManager* Instance();
 
-  void AddPhysicalObject(PhysicalObject* object) { mObjects.push_back(object); }
-  // Removes the first entry equal to the object, if any.
+  // While one lives, a whole world is being torn down: the objects that go leave the registry
+  // together when the last scope ends, and no other object's records are searched for them.
+  // Objects only ever touch objects of their own world, and every one of those goes too, so
+  // tearing down n objects costs n steps instead of n x n. The world's contact reports must be
+  // switched off first (a destroyed body would report the end of its contacts).
+  class TearDownScope {
+   public:
+    TearDownScope();
+    ~TearDownScope();
+    TearDownScope(const TearDownScope&) = delete;
+    TearDownScope& operator=(const TearDownScope&) = delete;
+  };
+
+  void AddPhysicalObject(PhysicalObject* object);
+  // Removes the first entry equal to the object, if any (during a tear-down: when it ends).
   void RemovePhysicalObject(PhysicalObject* object);
   // Clears the contacted records of every character and projectile (bricks' are never read).
   void ResetContactedPoints();
-  // Erases the object from every other object's records.
+  // Erases the object from every other object's records (nothing during a tear-down).
   void ForgetContactsWith(PhysicalObject* object);
   const std::vector<PhysicalObject*>& GetObjects() const { return mObjects; }
   uint64_t NextCreationSerial() { return ++mLastSerial; }
+  bool IsTearingDown() const { return mTearDownDepth > 0; }
 
  private:
   PhysicalObjectManager() {}
+  void EndTearDown();
+
   std::vector<PhysicalObject*> mObjects;
   uint64_t mLastSerial = 0;
+  int mTearDownDepth = 0;
+  std::unordered_set<PhysicalObject*> mTornDown;  // gone during the tear-down, still listed
 };

@@ -11,11 +11,21 @@
 class TiXmlElement;
 
 // Limits on what one playground may hold. The editor's grid has 101 x 41 cells, so honest
-// playgrounds stay far below them; a text that goes beyond is treated as corrupted.
+// playgrounds stay far below them; a text that goes beyond is treated as corrupted. A short
+// text can hold many bricks (a line of a count), so the counts are kept low enough that the
+// writer's text of any playground the reader takes stays within the text size: saved, it
+// reads back.
 constexpr size_t kMaxPlaygroundTextSize = 1u << 20;  // bytes
-constexpr size_t kMaxPlaygroundBricks = 65536;
-constexpr size_t kMaxPlaygroundCharacters = 4096;
+constexpr size_t kMaxPlaygroundBricks = 8192;
+constexpr size_t kMaxPlaygroundCharacters = 1024;
 constexpr size_t kMaxPlaygroundPlayers = 64;
+// The longest lines the writer makes: a check point brick, a character and a side, each with
+// numbers of ten digits and a sign.
+constexpr size_t kLongestBrickLine = 96, kLongestCharacterLine = 96, kLongestPlayerLines = 96;
+static_assert(kMaxPlaygroundBricks * kLongestBrickLine + kMaxPlaygroundCharacters * kLongestCharacterLine +
+                      kMaxPlaygroundPlayers * kLongestPlayerLines + 1024 <=
+                  kMaxPlaygroundTextSize,
+              "every playground the reader takes is written within the text size");
 constexpr int kMaxPlaygroundDepth = 32;  // element nesting
 
 class PlaygroundManager {

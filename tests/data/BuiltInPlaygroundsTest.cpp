@@ -105,13 +105,8 @@ const char* const kFolders[] = {"1player_playground",          "2player_playgrou
                                 "training_playground_banana"};
 
 std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> files;
-  FileManager::GetPlaygroundFileListUnderFolder(files, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
   std::vector<std::string> names;
-  for (const std::string& f : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(f, name)) names.push_back(name);
-  }
+  FileManager::GetPlaygroundNamesUnderFolder(names, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
   return names;
 }
 

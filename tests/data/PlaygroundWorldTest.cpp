@@ -26,12 +26,8 @@ void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.playgroundFolder;
 namespace {
 
 std::vector<std::string> Names(const char* folder) {
-  std::vector<std::string> files, names;
-  FileManager::GetPlaygroundFileListUnderFolder(files, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
-  for (const std::string& file : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(file, name)) names.push_back(name);
-  }
+  std::vector<std::string> names;
+  FileManager::GetPlaygroundNamesUnderFolder(names, (std::string(BRAK_RUN_DIR) + "/" + folder).c_str());
   return names;
 }
 
@@ -70,8 +66,8 @@ TEST_P(PlaygroundWorld, EveryCharacterComesToRestOnABrickInsideTheBorderAlive) {
     ASSERT_EQ(corners.size(), 2u);
     ASSERT_TRUE(corners[0]->col != corners[1]->col && corners[0]->row != corners[1]->row);
     Random::Instance()->Seed(20261219u);
-    scene::PlaygroundScene s(*pg, kind.scene);
-    const scene::Rect& border = s.Border();
+    scene::PlaygroundScene s(*pg, kind.gameType);
+    const scene::Rect border = s.Border();
     EXPECT_FLOAT_EQ(border.left, std::min(corners[0]->col, corners[1]->col) * 32.0f + 16.0f);
     EXPECT_FLOAT_EQ(border.right, std::max(corners[0]->col, corners[1]->col) * 32.0f - 16.0f);
     EXPECT_FLOAT_EQ(border.top, std::min(corners[0]->row, corners[1]->row) * 32.0f + 16.0f);
@@ -84,8 +80,8 @@ TEST_P(PlaygroundWorld, EveryCharacterComesToRestOnABrickInsideTheBorderAlive) {
       return x > border.left && x < border.right && y > border.top && y < border.bottom;
     };
     for (int side = 0; side < 2; ++side) {
-      EXPECT_FALSE(s.GetSide(side).characters.empty()) << "side " << side;
-      for (Character* c : s.GetSide(side).characters) {
+      EXPECT_FALSE(s.Characters(side).empty()) << "side " << side;
+      for (Character* c : s.Characters(side)) {
         const b2Vec2 p = c->GetPosition();
         SCOPED_TRACE("side " + std::to_string(side) + " character from " + std::to_string(c->GetSpawnX() / 32) + "," +
                      std::to_string(c->GetSpawnY() / 32));
@@ -138,6 +134,19 @@ TEST_P(PlaygroundWorld, EveryPlaygroundHasItsThumbnail) {
   EXPECT_EQ(found, expected);
 }
 
+constexpr float kCaptiveInSight = 1.5f;  // m along the ground
+constexpr float kStepInSight = 0.7f;      // m up or down: about two cells
+constexpr float kSameFloor = 0.05f;       // m of height between two characters on one floor
+
+// A captive not rescued yet near the point: on its floor, or a step or two above or below.
+Character* CaptiveInSight(const std::vector<Character*>& captives, const b2Vec2& p) {
+  for (Character* c : captives) {
+    const b2Vec2 q = c->GetPosition();
+    if (!c->IsActived() && std::fabs(q.x - p.x) < kCaptiveInSight && std::fabs(q.y - p.y) < kStepInSight) return c;
+  }
+  return nullptr;
+}
+
 // Whether a brick with a body stands at the cell.
 bool Solid(scene::PlaygroundScene& s, int col, int row) {
   Brick* brick = s.GetBrickAt(col, row);
@@ -146,7 +155,7 @@ bool Solid(scene::PlaygroundScene& s, int col, int row) {
 
 // A player who only walks and jumps: the first character of the local side walks right, and
 // jumps whenever it stands before a wall or a gap, or steps back for a run-up when it has made
-// no headway for a while. Each
+// no headway for a while; it goes to a captive it sees near it. Each
 // arcade level must let it pass every checkpoint in order and rescue every captive on the way
 // (it walks past them on their floor), without falling out or waking a weapon it does not have.
 TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
@@ -158,12 +167,12 @@ TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
     RCPointer<PlaygroundInfo> pg = ReadBuiltIn("arcade_playground", name, result);
     ASSERT_EQ(result, kParseOk);
     Random::Instance()->Seed(20261219u);
-    scene::PlaygroundScene s(*pg, scene::Kind::kArcade);
+    scene::PlaygroundScene s(*pg, kGameArcade);
     const size_t checkpoints = s.CheckPoints().size();
     ASSERT_GE(checkpoints, 5u);
     Character* hero = nullptr;
     std::vector<Character*> captives;
-    for (Character* c : s.GetSide(0).characters) {
+    for (Character* c : s.Characters(0)) {
       if (c->GetCheckPointIndex() == 0 && !hero) hero = c;
       if (c->GetCheckPointIndex() > 0) captives.push_back(c);
     }
@@ -192,6 +201,15 @@ TEST(ArcadeOnFoot, EveryCheckpointAndCaptiveIsReachedWalkingAndJumping) {
         // Pressed against a wall a jump slides up it no further: step back for a run-up.
         hero->WalkLeft();
         if (--back == 0) hero->Jump();
+      } else if (Character* captive = CaptiveInSight(captives, p)) {
+        // A captive is rescued by standing beside it on its floor: go to one in sight, down a
+        // step by walking off it, up a step by jumping.
+        const b2Vec2 q = captive->GetPosition();
+        if (q.x < p.x)
+          hero->WalkLeft();
+        else
+          hero->WalkRight();
+        if (q.y < p.y - kSameFloor && hero->IsOnGround()) hero->Jump();
       } else {
         hero->WalkRight();
         if (wall || gap) hero->Jump();

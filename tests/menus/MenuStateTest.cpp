@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "app/BaseGameState.h"
 #include "app/Profile.h"
 #include "engine/JTypes.h"
 #include "menus/GameStateMenuMain.h"
@@ -135,6 +136,7 @@ TEST_F(MenuStateTest, TouchesWalkTheMenusAndEveryClickSoundsOnce) {
   EXPECT_EQ(saved.playgroundName, "beta");
   EXPECT_EQ(saved.gameType, kGame1PVsCpu);
   EXPECT_EQ(menu.GetGamePlayView(), menu.GetViews()[3]);
+  EXPECT_NE(dynamic_cast<BaseGameState*>(menu.GetGamePlayView()), nullptr) << "the match itself";
   // The empty dialog over the match has no buttons: a touch on it does nothing.
   Click(240, 160);
   int clicks = 0;

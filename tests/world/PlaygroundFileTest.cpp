@@ -139,6 +139,34 @@ TEST(PlaygroundRoundTrip, LinesAndBoxesComeBackAsTheSameCells) {
   EXPECT_EQ(second->backgrnd, 0);
 }
 
+// A short text may hold the most bricks a playground can: written out brick by brick, with
+// the longest numbers, the text must still read back.
+TEST(PlaygroundRoundTrip, TheLargestPlaygroundTheReaderTakesIsWrittenToATextItReadsBack) {
+  std::string players = "<players>";
+  for (int side = 0; side < 2; ++side) {
+    players += "<player characterType=\"" + std::to_string(side) + "\" name=\"x\">";
+    for (size_t i = 0; i < kMaxPlaygroundCharacters / 2; ++i)
+      players += "<character col=\"-2147483648\" row=\"-2147483648\" checkPointIndex=\"-2147483648\" />";
+    players += "</player>";
+  }
+  players += "</players>";
+  const std::string text = Text("version=\"1\"",
+                                Bricks("<vbrickline type=\"19\" col=\"-2147483648\" row=\"-2147483648\" count=\"" +
+                                       std::to_string(kMaxPlaygroundBricks) + "\" />") +
+                                    players);
+  ParsePlaygroundResult result;
+  RCPointer<PlaygroundInfo> first = Parse(text, result, true);
+  ASSERT_EQ(result, kParseOk);
+  ASSERT_EQ(first->bricks.size(), kMaxPlaygroundBricks);
+  std::string written;
+  Manager()->PlaygroundToString(first.Get(), written);
+  EXPECT_LE(written.size(), kMaxPlaygroundTextSize);
+  RCPointer<PlaygroundInfo> second = Parse(written, result, true);
+  ASSERT_EQ(result, kParseOk);
+  EXPECT_EQ(second->bricks.size(), kMaxPlaygroundBricks);
+  EXPECT_EQ(second->players[1]->characters.size(), kMaxPlaygroundCharacters / 2);
+}
+
 TEST(PlaygroundReader, GivesEveryResultCode) {
   const std::string brick = Bricks("<brick type=\"0\" col=\"0\" row=\"0\" />");
   const std::string onePlayer = "<players><player characterType=\"0\" /></players>";

@@ -4,6 +4,7 @@
 
 #include "engine/JRenderer.h"
 #include "engine/JResourceManager.h"
+#include "match/WorldDrawing.h"
 #include "world/BackgrndRenderer.h"
 #include "world/PlaygroundManager.h"
 
@@ -25,30 +26,13 @@ void Render(PlaygroundScene& s, JRenderer* renderer, float zoom, float panX, flo
   // The background over the whole logical screen, opaque.
   BackgrndRenderer background(&s, s.BackgroundType());
   renderer->Zoom(1.0f);
-  if (background.GetQuad()) {
-    renderer->Flush();
-    glDisable(GL_BLEND);
-    background.Render(renderer);
-    renderer->Flush();
-    glEnable(GL_BLEND);
-  } else {
-    glColor4f(119 / 255.0f, 205 / 255.0f, 237 / 255.0f, 1.0f);
-    renderer->FillRect(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  }
+  DrawBackground(renderer, &background);
 
   // The world, zoomed, with the pan point at the screen centre.
-  renderer->Zoom(zoom);
-  const float dx = JRenderer::mScreenWidth / 2.0f - panX, dy = JRenderer::mScreenHeight / 2.0f - panY;
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(dx, -dy, 0.0f);
-  Brick::mMapOffsetX = dx;
-  Brick::mMapOffsetY = -dy;
+  SetWorldView(renderer, zoom, panX, panY);
   for (const auto& brick : s.Bricks()) brick->Render(renderer);
   for (const auto& brick : s.DummyBricks()) brick->Render(renderer);
-  for (int i = 0; i < s.SideCount(); ++i)
-    for (Character* character : s.GetSide(i).characters) character->Render(renderer);
+  for (Character* character : s.Characters()) character->Render(renderer);
   JQuad* table = JResourceManager::GetInstance()->GetQuad("DES_treasureTable_v01.png");
   if (table) table->MakeCenterAsHotSpot();
   for (const PlaygroundScene::WeaponBox& box : s.WeaponBoxes()) {

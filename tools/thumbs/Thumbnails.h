@@ -20,27 +20,25 @@ struct Kind {
   const char* thumbnailFolder;  // under "res"
   const char* pattern;          // printf pattern of the level number
   int width, height;
-  scene::Kind scene;
+  GameType gameType;  // the set-up a thumbnail shows
 };
 
 inline const Kind (&Kinds())[9] {
   static const Kind kinds[9] = {
       {"training_playground_grenade", "thumbnail_grenade", "training_grenade_%03d.png", kSmallWidth, kSmallHeight,
-       scene::Kind::kTraining},
+       kGameTrainingGrenade},
       {"training_playground_cannon", "thumbnail_cannon", "training_cannon_%03d.png", kSmallWidth, kSmallHeight,
-       scene::Kind::kTraining},
+       kGameTrainingCannon},
       {"training_playground_gun", "thumbnail_gun", "training_gun_%03d.png", kSmallWidth, kSmallHeight,
-       scene::Kind::kGunTraining},
+       kGameTrainingGun},
       {"training_playground_prickly_ball", "thumbnail_training_ball", "training_ball_%03d.png", kSmallWidth,
-       kSmallHeight, scene::Kind::kTraining},
+       kSmallHeight, kGameTrainingPricklyBall},
       {"training_playground_banana", "thumbnail_training_banana", "training_banana_%03d.png", kSmallWidth,
-       kSmallHeight, scene::Kind::kTraining},
-      {"arcade_playground", "thumbnail_arcade", "arcade_level%02d.png", kLargeWidth, kLargeHeight,
-       scene::Kind::kArcade},
-      {"1player_playground", "thumbnail_1player", "1PvsCPU_map%03d.png", kLargeWidth, kLargeHeight,
-       scene::Kind::kBattle},
-      {"2player_playground", "thumbnail_2player", "map%03d.png", kLargeWidth, kLargeHeight, scene::Kind::kBattle},
-      {"internet_playground", "thumbnail_internet", "map%03d.png", kLargeWidth, kLargeHeight, scene::Kind::kBattle},
+       kSmallHeight, kGameTrainingBanana},
+      {"arcade_playground", "thumbnail_arcade", "arcade_level%02d.png", kLargeWidth, kLargeHeight, kGameArcade},
+      {"1player_playground", "thumbnail_1player", "1PvsCPU_map%03d.png", kLargeWidth, kLargeHeight, kGame1PVsCpu},
+      {"2player_playground", "thumbnail_2player", "map%03d.png", kLargeWidth, kLargeHeight, kGame1PVs2P},
+      {"internet_playground", "thumbnail_internet", "map%03d.png", kLargeWidth, kLargeHeight, kGameNetworkServer},
   };
   return kinds;
 }

@@ -69,15 +69,15 @@ class Surface {
 // feet. A training shows the lane from the trainee to the farthest target. A playground too
 // long to show at `minScale` (picture pixels per world pixel) shows its opening stretch at that
 // scale instead, so its characters can be made out.
-scene::Rect Frame(scene::PlaygroundScene& s, scene::Kind kind, int w, int h, float minScale) {
+scene::Rect Frame(scene::PlaygroundScene& s, GameType gameType, int w, int h, float minScale) {
   float minX = 1e9f, maxX = -1e9f, feet = -1e9f;
-  for (const auto& character : s.Characters()) {
+  for (Character* character : s.Characters()) {
     const b2Vec2 p = character->GetPosition();
     minX = std::min(minX, p.x * kPhysicalWorldScale);
     maxX = std::max(maxX, p.x * kPhysicalWorldScale);
     feet = std::max(feet, (p.y + kCharacterHalfHeight) * kPhysicalWorldScale);
   }
-  const bool training = kind == scene::Kind::kTraining || kind == scene::Kind::kGunTraining;
+  const bool training = IsTrainingGame(gameType);
   scene::Rect c = s.ContentBox();
   if (training && minX <= maxX) {
     const float left = minX - kLaneRoom, right = maxX + kLaneRoom;
@@ -163,7 +163,7 @@ uint32_t SeedOf(const std::string& text) {
 
 // Reads, builds and settles one playground and draws it; false (with a message) when the
 // playground does not read.
-bool Picture(const char* folder, const std::string& name, scene::Kind kind, int w, int h, float minScale,
+bool Picture(const char* folder, const std::string& name, GameType gameType, int w, int h, float minScale,
              gen::Image& out) {
   std::string text;
   PlaygroundManager* manager = PlaygroundManager::Instance();
@@ -178,22 +178,18 @@ bool Picture(const char* folder, const std::string& name, scene::Kind kind, int 
     return false;
   }
   Random::Instance()->Seed(SeedOf(std::string(folder) + "/" + name));
-  scene::PlaygroundScene s(*playground, kind);
+  scene::PlaygroundScene s(*playground, gameType);
   s.ShowTargets();
   s.Ticks(kSettleTicks);
   // As fine as the surface allows, up to the thumbnails' fineness.
   const int k = std::min({kSupersample, kSurfaceWidth / w, kSurfaceHeight / h});
-  out = Draw(s, Frame(s, kind, w, h, minScale), w, h, k);
+  out = Draw(s, Frame(s, gameType, w, h, minScale), w, h, k);
   return true;
 }
 
 std::vector<std::string> PlaygroundNames(const char* folder) {
-  std::vector<std::string> files, names;
-  FileManager::GetPlaygroundFileListUnderFolder(files, folder);
-  for (const std::string& file : files) {
-    std::string name;
-    if (FileManager::FileNameToPlaygroundName(file, name)) names.push_back(name);
-  }
+  std::vector<std::string> names;
+  FileManager::GetPlaygroundNamesUnderFolder(names, folder);
   return names;
 }
 
@@ -204,8 +200,8 @@ int AllThumbnails(const gen::Context& ctx) {
     for (size_t i = 0; i < names.size(); ++i) {
       gen::Image picture;
       // A long arcade level shows its opening stretch.
-      const float minScale = kind.scene == scene::Kind::kArcade ? kArcadeScale : 0.0f;
-      if (!Picture(kind.playgroundFolder, names[i], kind.scene, kind.width, kind.height, minScale, picture) ||
+      const float minScale = kind.gameType == kGameArcade ? kArcadeScale : 0.0f;
+      if (!Picture(kind.playgroundFolder, names[i], kind.gameType, kind.width, kind.height, minScale, picture) ||
           !gen::WritePng(ctx, thumbs::ThumbnailPath(kind, static_cast<int>(i)), Framed(picture)))
         ++failures;
     }
@@ -213,10 +209,10 @@ int AllThumbnails(const gen::Context& ctx) {
   return failures;
 }
 
-scene::Kind KindOfFolder(const std::string& folder) {
+GameType GameTypeOfFolder(const std::string& folder) {
   for (const thumbs::Kind& kind : thumbs::Kinds())
-    if (folder == kind.playgroundFolder) return kind.scene;
-  return scene::Kind::kBattle;
+    if (folder == kind.playgroundFolder) return kind.gameType;
+  return kGame1PVsCpu;
 }
 
 }  // namespace
@@ -250,7 +246,7 @@ int main(int argc, char** argv) {
       gen::Context ctx;
       ctx.outDir = outFile.parent_path().string();
       if (w <= 0 || h <= 0 || w > kSurfaceWidth || h > kSurfaceHeight ||
-          !Picture(argv[3], argv[4], KindOfFolder(argv[3]), w, h, minScale, picture) ||
+          !Picture(argv[3], argv[4], GameTypeOfFolder(argv[3]), w, h, minScale, picture) ||
           !ctx.WriteFile(outFile.filename().string(), gen::EncodePng(picture)))
         ++failures;
     } else {
