@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "MenuFixture.h"
+#include "match/GameStatePrototype.h"
+#include "net/GameManager.h"
 #include "net/BattleServerProcess.h"
 #include "net/NetworkManager.h"
 #include "net/RecordingLobby.h"
@@ -193,6 +195,21 @@ TEST_F(LobbyTest, ARoomCreatedWithAPasswordIsJoinedAndTheOwnerBecomesTheHostOnIt
   EXPECT_EQ(RoomClientSocket(), -1);
   EXPECT_TRUE(IsOpen(lobbySocket));
   EXPECT_NE(gPeerAddress.port, 0) << "the punched address stays for the match's link";
+
+  // The match opens its host on that socket and waits for its joiner; when the match goes, its
+  // link closes the socket, and the lobby is back with an idle room client.
+  auto* match = dynamic_cast<GameStatePrototype*>(menu.GetGamePlayView());
+  ASSERT_NE(match, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return match->GetGameManager()->GetSetupState() == kSetupHostWaitJoiner; }));
+  auto* link = static_cast<NetworkManager*>(match->GetGameManager()->GetPeerLink());
+  EXPECT_EQ(link->GetSocket(), lobbySocket);
+  EXPECT_EQ(link->GetHost()->socket, lobbySocket);
+  link->SetDisconnectWait(0);
+  menu.PopView(2);
+  Frame();
+  EXPECT_EQ(Stack(), (std::vector<ViewType>{kViewMainMenu, kViewVsMode, kViewBattleServer}));
+  EXPECT_FALSE(IsOpen(lobbySocket));
+  EXPECT_FALSE(menu.IsAnimating());
 }
 
 TEST_F(LobbyTest, JoiningByNameWithNoPasswordAfterDigitsMakesTheJoinerConnectToThePeer) {
