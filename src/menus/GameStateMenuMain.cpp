@@ -108,6 +108,8 @@ void GameStateMenuMain::Update(float dt) {
       int frame = top->GetFrameCounter();
       if (frame == 0 || frame == 1) return;
       if (ViewBase* below = ViewRunningUnderDialog()) below->Update(dt);
+    } else if (ViewBase* match = MatchUnderHostChooser()) {
+      match->Update(dt);
     }
   }
   if (mReplayGame) {
@@ -135,6 +137,14 @@ ViewBase* GameStateMenuMain::ViewRunningUnderDialog() const {
   return type == kViewGamePlay || type == kViewBattleServer ? below : nullptr;
 }
 
+// While the host of a network match picks its playground, the match keeps running under the
+// chooser, so that its link answers the joiner, which waits on the other machine.
+ViewBase* GameStateMenuMain::MatchUnderHostChooser() const {
+  ViewBase* top = GetTopView();
+  if (!top || top->GetViewType() != kViewChoosePlaygroundForServer) return nullptr;
+  return GetGamePlayView();
+}
+
 int GameStateMenuMain::FirstDrawnView() const {
   int first = static_cast<int>(mViews.size()) - 1;
   for (int i = first; i >= 0; --i) {
@@ -157,6 +167,7 @@ bool GameStateMenuMain::IsAnimating() const {
     if (mViews[i]->IsAnimating()) return true;
   }
   ViewBase* below = ViewRunningUnderDialog();
+  if (!below) below = MatchUnderHostChooser();
   return below && below->IsAnimating();
 }
 

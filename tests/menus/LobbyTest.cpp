@@ -13,7 +13,10 @@
 
 #include "MenuFixture.h"
 #include "match/GameStatePrototype.h"
+#include "net/ActionBase.h"
+#include "net/BinaryStream.h"
 #include "net/GameManager.h"
+#include "net/PeerLink.h"
 #include "net/BattleServerProcess.h"
 #include "net/NetworkManager.h"
 #include "net/RecordingLobby.h"
@@ -306,6 +309,38 @@ TEST_F(LobbyTest, AMatchStartedWithoutTheLobbyForgetsItsSocketAndPunchedAddress)
   EXPECT_EQ(gPeerAddress.port, 0);
   EXPECT_EQ(menu.GetSocket(), -1);
   EXPECT_FALSE(menu.HasRemoteUserInfo());
+}
+
+TEST_F(LobbyTest, TheHostsLinkKeepsRunningWhileItsUserPicksThePlayground) {
+  // The joiner as the host's link sees it: the punched address, here a plain socket.
+  UdpTestSocket joiner;
+  gPeerAddress = joiner.Address();
+  UdpTestSocket lobbySocket;
+  int port = lobbySocket.Port();
+  menu.StartGameServer(lobbySocket.Release(), port);
+  auto* match = dynamic_cast<GameStatePrototype*>(menu.GetGamePlayView());
+  ASSERT_NE(match, nullptr);
+  GameManager* manager = match->GetGameManager();
+  ASSERT_TRUE(RunUntil([&] { return manager->GetSetupState() == kSetupHostWaitJoiner; }));
+
+  // The joiner's version arrives: the host's user gets the chooser over the match.
+  std::unique_ptr<ActionBase> version(ActionBase::GenerateAction(kActionClientVersion, match, 0));
+  BinaryOutputStream out;
+  version->Serialize(&out);
+  ASSERT_TRUE(QueueReceivedPacket(manager, out.GetBuffer(), out.GetLength()));
+  ASSERT_TRUE(RunUntil([&] { return Stack().back() == kViewChoosePlaygroundForServer; }));
+  EXPECT_EQ(manager->GetSetupState(), kSetupHostChoosePlayground);
+  EXPECT_TRUE(menu.IsAnimating());
+
+  // While the user looks at the pictures the host keeps the path open, every 6 frames.
+  joiner.Drain();
+  for (int i = 0; i < 60; ++i) Frame();
+  int keepAlives = 0;
+  for (const Datagram& datagram : joiner.DrainFrom(LoopbackAddress(port))) {
+    keepAlives += datagram.bytes == std::vector<uint8_t>{0x00, 0x00, 0x23, 0x45};
+  }
+  EXPECT_GE(keepAlives, 9);
+  static_cast<NetworkManager*>(manager->GetPeerLink())->SetDisconnectWait(0);
 }
 
 // The server's refusals and its silence: each shows its message and closes the room client;
