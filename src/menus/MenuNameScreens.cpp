@@ -1,7 +1,6 @@
 #include "menus/MenuNameScreens.h"
 
 #include "app/FileManager.h"
-#include "ui/IViewController.h"
 #include "ui/Strings.h"
 #include "ui/ViewServices.h"
 
@@ -34,6 +33,14 @@ HandleResultType HandleKeyboardKey(ButtonCommand command, const std::function<vo
   if (command != kBtnKeyBackspace) return kHandleNotHandled;
   erase();
   return kHandleHandled;
+}
+
+HandleResultType HandleKeyboardKey(ButtonCommand command, IViewController* controller,
+                                   void (IViewController::*append)(const char*),
+                                   void (IViewController::*erase)()) {
+  return HandleKeyboardKey(
+      command, [controller, append](const char* character) { (controller->*append)(character); },
+      [controller, erase] { (controller->*erase)(); });
 }
 
 MenuPlayerName::MenuPlayerName(IViewController* controller) : ViewBase(kViewPlayerName, controller) {}
@@ -81,10 +88,8 @@ void MenuFileName::Render() {
 
 HandleResultType MenuFileName::HandleButtonClick(ButtonCommand command) {
   if (!mController) return kHandleNotHandled;
-  IViewController* controller = mController;
-  HandleResultType typed = HandleKeyboardKey(
-      command, [controller](const char* character) { controller->AppendPlaygroundFileName(character); },
-      [controller] { controller->DeleteLastCharOfPlaygroundFileName(); });
+  HandleResultType typed = HandleKeyboardKey(command, mController, &IViewController::AppendPlaygroundFileName,
+                                             &IViewController::DeleteLastCharOfPlaygroundFileName);
   if (typed != kHandleNotHandled || command != kBtnKeyDone) return typed;
   std::string name;
   mController->GetChosenPlaygroundFileName(name);
@@ -119,10 +124,8 @@ void MenuBattleServerRoomName::Render() {
 
 HandleResultType MenuBattleServerRoomName::HandleButtonClick(ButtonCommand command) {
   if (!mController) return kHandleNotHandled;
-  IViewController* controller = mController;
-  return HandleKeyboardKey(
-      command, [controller](const char* character) { controller->AppendRoomName(character); },
-      [controller] { controller->DeleteLastCharOfRoomName(); });
+  return HandleKeyboardKey(command, mController, &IViewController::AppendRoomName,
+                           &IViewController::DeleteLastCharOfRoomName);
 }
 
 MenuBattleServerRoomPassword::MenuBattleServerRoomPassword(IViewController* controller)
@@ -170,8 +173,6 @@ HandleResultType MenuBattleServerRoomPassword::HandleButtonClick(ButtonCommand c
     if (IsKeyboardKey(command) || command == kBtnKeyBackspace) return kHandleHandled;
     return kHandleNotHandled;  // NO (an empty password) reaches the lobby, cancel the menu state
   }
-  IViewController* controller = mController;
-  return HandleKeyboardKey(
-      command, [controller](const char* character) { controller->AppendRoomPassword(character); },
-      [controller] { controller->DeleteLastCharOfRoomPassword(); });
+  return HandleKeyboardKey(command, mController, &IViewController::AppendRoomPassword,
+                           &IViewController::DeleteLastCharOfRoomPassword);
 }

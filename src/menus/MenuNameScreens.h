@@ -5,12 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "ui/IViewController.h"
 #include "ui/ViewBase.h"
 
 // The keyboard's part of a screen's commands: a character key hands its character to type, the
 // backspace key calls erase. Handled for those two, not handled for every other command.
 HandleResultType HandleKeyboardKey(ButtonCommand command, const std::function<void(const char*)>& type,
                                    const std::function<void()>& erase);
+// The same for a text the controller keeps, through its append and erase operations.
+HandleResultType HandleKeyboardKey(ButtonCommand command, IViewController* controller,
+                                   void (IViewController::*append)(const char*),
+                                   void (IViewController::*erase)());
 
 class MenuPlayerName : public ViewBase {
  public:

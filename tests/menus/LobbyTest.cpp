@@ -34,19 +34,6 @@ constexpr int kMaxFrames = 3000;
 
 bool IsOpen(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
 
-// The other player: a room client with a recording lobby.
-struct OtherPlayer {
-  explicit OtherPlayer(int serverPort) {
-    lobby.mServerPort = serverPort;
-    client = std::make_unique<BattleServerManager>(&lobby);
-  }
-  bool Has(const std::string& report) const {
-    return std::find(lobby.mLog.begin(), lobby.mLog.end(), report) != lobby.mLog.end();
-  }
-  RecordingLobby lobby;
-  std::unique_ptr<BattleServerManager> client;
-};
-
 class LobbyTest : public MenuTest {
  protected:
   explicit LobbyTest(const char* mode = "normal") : mServer(mode) {
@@ -80,7 +67,7 @@ class LobbyTest : public MenuTest {
     return client ? client->GetSocket() : -1;
   }
   // Frames of the menus (and of the other player) until done holds or the bound.
-  bool RunUntil(const std::function<bool()>& done, OtherPlayer* other = nullptr) {
+  bool RunUntil(const std::function<bool()>& done, RoomPlayer* other = nullptr) {
     for (int i = 0; i < kMaxFrames && !done(); ++i) {
       Frame();
       if (other) other->client->UpdateNetwork();
@@ -174,11 +161,11 @@ TEST_F(LobbyTest, ARoomCreatedWithAPasswordIsJoinedAndTheOwnerBecomesTheHostOnIt
   ASSERT_TRUE(RunUntil([&] { return ShowsDialog(36, kDialogStop); })) << DialogText();
 
   // A player with the wrong password is turned away; one with the right one is paired.
-  OtherPlayer intruder(mServer.Port());
+  RoomPlayer intruder(mServer.Port());
   ASSERT_TRUE(intruder.client->Bind());
   intruder.client->JoinRoom("ROOM-1", "999", "EVE", "--");
   ASSERT_TRUE(RunUntil([&] { return intruder.Has("RoomPasswordIncorrect"); }, &intruder));
-  OtherPlayer joiner(mServer.Port());
+  RoomPlayer joiner(mServer.Port());
   ASSERT_TRUE(joiner.client->Bind());
   joiner.client->JoinRoom("ROOM-1", "123", "BOB", "--");
   int lobbySocket = RoomClientSocket();
@@ -217,7 +204,7 @@ TEST_F(LobbyTest, ARoomCreatedWithAPasswordIsJoinedAndTheOwnerBecomesTheHostOnIt
 
 TEST_F(LobbyTest, JoiningByNameWithNoPasswordAfterDigitsMakesTheJoinerConnectToThePeer) {
   ASSERT_GT(mServer.Port(), 0);
-  OtherPlayer owner(mServer.Port());
+  RoomPlayer owner(mServer.Port());
   ASSERT_TRUE(owner.client->Bind());
   owner.client->CreateRoom("OPEN", "", "ANN", "--");
   ASSERT_TRUE(RunUntil([&] { return owner.Has("RoomCreated"); }, &owner));
@@ -269,7 +256,7 @@ TEST_F(LobbyTest, JoinAnyRoomWaitsUntilStopClosesTheRoomClient) {
 
   // The next request binds afresh and meets a second player.
   Press(kBtnAnyRoom);
-  OtherPlayer other(mServer.Port());
+  RoomPlayer other(mServer.Port());
   ASSERT_TRUE(RunUntil([&] { return ShowsDialog(36, kDialogStop); })) << DialogText();
   ASSERT_TRUE(other.client->Bind());
   other.client->JoinAnyRoom("BOB", "--");
@@ -291,7 +278,7 @@ TEST_F(LobbyTest, BothPresetPortsTakenShowsHostLostAndStopWaitingLeavesTheLobby)
 
 TEST_F(LobbyTest, AMatchStartedWithoutTheLobbyForgetsItsSocketAndPunchedAddress) {
   ASSERT_GT(mServer.Port(), 0);
-  OtherPlayer owner(mServer.Port());
+  RoomPlayer owner(mServer.Port());
   ASSERT_TRUE(owner.client->Bind());
   owner.client->JoinAnyRoom("ANN", "--");
   ASSERT_TRUE(RunUntil([&] { return owner.Has("RoomCreated"); }, &owner));

@@ -19,28 +19,16 @@
 
 namespace {
 
-struct Player {
-  explicit Player(int serverPort) {
-    lobby.mServerPort = serverPort;
-    client = std::make_unique<BattleServerManager>(&lobby);
-  }
-  bool Has(const std::string& report) const {
-    return std::find(lobby.mLog.begin(), lobby.mLog.end(), report) != lobby.mLog.end();
-  }
-  RecordingLobby lobby;
-  std::unique_ptr<BattleServerManager> client;
-};
-
 // Frames of every player, each waiting a few milliseconds for a datagram, until done holds or
 // the bound is reached.
-bool RunFrames(std::vector<Player*> players, const std::function<bool()>& done, int maxFrames = 3000) {
+bool RunFrames(std::vector<RoomPlayer*> players, const std::function<bool()>& done, int maxFrames = 3000) {
   for (int frame = 0; frame < maxFrames && !done(); ++frame) {
     std::vector<pollfd> entries;
-    for (Player* p : players) {
+    for (RoomPlayer* p : players) {
       if (p->client->GetSocket() != -1) entries.push_back({p->client->GetSocket(), POLLIN, 0});
     }
     poll(entries.data(), entries.size(), 5);
-    for (Player* p : players) p->client->UpdateNetwork();
+    for (RoomPlayer* p : players) p->client->UpdateNetwork();
   }
   return done();
 }
@@ -55,11 +43,11 @@ class JoinAnyModeTest : public ServerProgramTest, public ::testing::WithParamInt
 
 // Two players ask for any room: the first gets one and waits, the second is paired with it,
 // and the punching ends with each reporting its role once, whatever the server sends besides.
-TEST_P(JoinAnyModeTest, TwoPlayersArePairedAndPunchThrough) {
+TEST_P(JoinAnyModeTest, TwoRoomPlayersArePairedAndPunchThrough) {
   ServerProcess server(GetParam());
   ASSERT_GT(server.Port(), 0);
-  Player ann(server.Port());
-  Player bob(server.Port());
+  RoomPlayer ann(server.Port());
+  RoomPlayer bob(server.Port());
   ASSERT_TRUE(ann.client->Bind());
   ann.client->JoinAnyRoom("ANN", "--");
   ASSERT_TRUE(RunFrames({&ann}, [&] { return ann.Has("RoomCreated"); }));
@@ -86,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, JoinAnyModeTest,
 TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) {
   ServerProcess server("normal");
   ASSERT_GT(server.Port(), 0);
-  Player owner(server.Port());
+  RoomPlayer owner(server.Port());
   ASSERT_TRUE(owner.client->Bind());
   owner.client->CreateRoom("ROOM1", "123", "ANN", "--");
   ASSERT_TRUE(RunFrames({&owner}, [&] { return owner.Has("RoomCreated"); }));
@@ -105,7 +93,7 @@ TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) 
   };
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.name);
-    Player other(server.Port());
+    RoomPlayer other(server.Port());
     ASSERT_TRUE(other.client->Bind());
     if (r.create) {
       other.client->CreateRoom(r.room, r.password, "CAT", "--");
@@ -116,7 +104,7 @@ TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) 
     EXPECT_EQ(other.lobby.mLog, std::vector<std::string>{r.report});
   }
 
-  Player joiner(server.Port());
+  RoomPlayer joiner(server.Port());
   ASSERT_TRUE(joiner.client->Bind());
   joiner.client->JoinRoom("ROOM1", "123", "BOB", "--");
   ASSERT_TRUE(RunFrames({&owner, &joiner},
@@ -139,7 +127,7 @@ TEST_F(ServerProgramTest, ScriptedRefusalsAndSilence) {
     SCOPED_TRACE(c.mode);
     ServerProcess server(c.mode);
     ASSERT_GT(server.Port(), 0);
-    Player player(server.Port());
+    RoomPlayer player(server.Port());
     ASSERT_TRUE(player.client->Bind());
     if (c.request == 0) player.client->CreateRoom("ROOM1", "", "ANN", "--");
     if (c.request == 1) player.client->JoinRoom("ROOM1", "123", "ANN", "--");
@@ -164,8 +152,8 @@ class LinkOwner : public IPeerLinkOwner {
 TEST_F(ServerProgramTest, ThePunchedSocketsCarryTheMatchLink) {
   ServerProcess server("normal");
   ASSERT_GT(server.Port(), 0);
-  Player ann(server.Port());
-  Player bob(server.Port());
+  RoomPlayer ann(server.Port());
+  RoomPlayer bob(server.Port());
   ASSERT_TRUE(ann.client->Bind());
   ann.client->CreateRoom("ROOM1", "", "ANN", "--");
   ASSERT_TRUE(RunFrames({&ann}, [&] { return ann.Has("RoomCreated"); }));
