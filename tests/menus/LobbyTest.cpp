@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 #include "MenuFixture.h"
@@ -337,6 +338,8 @@ struct RefusalCase {
   ButtonCommand request;
   int message;
 };
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.mode; }
 
 class LobbyRefusalTest : public LobbyTest, public ::testing::WithParamInterface<RefusalCase> {
  protected:
