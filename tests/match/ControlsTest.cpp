@@ -46,12 +46,24 @@ Fixture WideFloor() {
   return f;
 }
 
+// The menu, with the layout of the controls for the hand chosen before the match is made.
+class HandMenu : public MatchMenu {
+ public:
+  HandMenu() { mRightHand = sRightHand; }
+  static bool sRightHand;
+};
+bool HandMenu::sRightHand = false;
+
+using ControlsRun = BasicMatchRun<HandMenu, RecordingMatch>;
+
 class ControlsTest : public ::testing::Test {
  protected:
+  ~ControlsTest() override { HandMenu::sRightHand = false; }
   void Start(GameType type, const Fixture& fixture = WideFloor(), bool rightHand = false) {
     mData.Scratch().Write("custom_playground/playground_fixture.xml", fixture.Xml());
     mRun.reset();
-    mRun = std::make_unique<MatchRun>(type, "fixture", 5, rightHand);
+    HandMenu::sRightHand = rightHand;
+    mRun = std::make_unique<ControlsRun>(type, "fixture");
     ASSERT_TRUE(mRun->Start());
     // The first character has landed and stands.
     for (int i = 0; i < 300 && !Current()->IsStable(true); ++i) mRun->Frame();
@@ -93,7 +105,7 @@ class ControlsTest : public ::testing::Test {
   }
 
   MatchData mData;
-  std::unique_ptr<MatchRun> mRun;
+  std::unique_ptr<ControlsRun> mRun;
 };
 
 TEST_F(ControlsTest, AWalkButtonHeldWalksAndSlidingOntoTheOtherWalksTheOtherWay) {
@@ -247,7 +259,7 @@ TEST_F(ControlsTest, ADragFromTheCharacterAimsAndADragElsewherePansTheView) {
 
 TEST_F(ControlsTest, TheFirstPanOfTheMatchResetsTheZoomOnce) {
   mData.Scratch().Write("custom_playground/playground_fixture.xml", WideFloor().Xml());
-  mRun = std::make_unique<MatchRun>(kGame1PVs2P, "fixture");
+  mRun = std::make_unique<ControlsRun>(kGame1PVs2P, "fixture");
   for (int i = 0; i < 60 * 20 && !Match().IsScrollShowPlayground(); ++i) mRun->Frame();
   ASSERT_TRUE(Match().IsScrollShowPlayground()) << "the opening tour";
   auto drag = [this] {

@@ -122,16 +122,14 @@ class RecordingMatch : public GameStatePrototype {
 };
 
 // A match of the game type on the named playground, started as the menu state starts it, on a
-// fake clock of 60 frames a second, with the menu's layout of the controls for the hand. The
-// menu and the match may be the test's own kinds.
+// fake clock of 60 frames a second. The menu and the match may be the test's own kinds.
 template <class MenuType, class MatchType>
 class BasicMatchRun {
  public:
-  BasicMatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool rightHand = false) {
+  BasicMatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5) {
     mMenu.mGameType = gameType;
     mMenu.mPlayground = playground;
     mMenu.mChooseIndex = chooseIndex;
-    mMenu.mRightHand = rightHand;
     mMatch = std::make_unique<MatchType>(&mMenu, gameType);
     mMatch->SetTickSource([this] { return mNowMs; });
     // The menu state covers a new match with an empty dialog until its loading dialog comes.
