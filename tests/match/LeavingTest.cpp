@@ -88,8 +88,11 @@ using StackRun = BasicMatchRun<StackMenu, LeavingMatch>;
 
 class LeavingTest : public ::testing::Test {
  protected:
+  // A new match, as the menus start one: the saved match is forgotten and names the new one.
   void Make(GameType type, int chooseIndex = 5) {
     mData.Scratch().Write("custom_playground/playground_fixture.xml", Floor().Xml());
+    GameSave::Instance()->ResetAll();
+    GameSave::Instance()->SetGameInfo(type, "fixture", chooseIndex);
     mRun = std::make_unique<StackRun>(type, "fixture", chooseIndex);
     mRun->Menu().mMatch = &mRun->Match();
     mRun->Menu().mDropMatch = [this] { mRun->DropMatch(); };
@@ -137,8 +140,6 @@ TEST_F(LeavingTest, ARunningLocalMatchLeftFromThePauseMenuIsKeptForTheNextStart)
     EXPECT_TRUE(SavedMatchWaits());
     EXPECT_EQ(SoundManager::Instance()->CurrentMusic(), kMusicMenu);
     EXPECT_TRUE(SoundManager::Instance()->MusicLooping());
-    GameSave::Instance()->ResetAll();
-    GameSave::Instance()->Save();
   }
 }
 
