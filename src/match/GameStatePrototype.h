@@ -233,6 +233,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   BaseButton* GetButton(ButtonCommand command) const;
   bool IsResultDecided() const { return mResultDecided; }
   bool IsGameFinished() const { return mGameFinished; }
+  int GetTrainingFireCount() const { return mTrainingFireCount; }
   int GetTutorialStep() const { return mTutorialStep; }
   const TreasureManager* GetTreasureManager() const { return mTreasureManager.get(); }
   float GetPhysicsTime() const { return mPhysicsTime; }
