@@ -121,11 +121,21 @@ class MatchMenu : public StubMenu {
   int mReplays = 0, mNextGames = 0;
 };
 
-// The match with its heads-up texts recorded instead of drawn.
+// The match with its heads-up texts recorded instead of drawn, and the effects it plays.
 class RecordingMatch : public GameStatePrototype {
  public:
   using GameStatePrototype::GameStatePrototype;
+  struct Effect {
+    EffectAnimType type;
+    float x, y;  // pixels
+  };
   std::vector<HudText> mTexts;
+  std::vector<Effect> mEffects;
+
+  void PlayEffectAnim(EffectAnimType type, float x, float y) override {
+    mEffects.push_back({type, x, y});
+    GameStatePrototype::PlayEffectAnim(type, x, y);
+  }
 
   // The texts drawn with the font, in order.
   std::vector<HudText> TextsIn(HudFont font) const {
