@@ -150,15 +150,18 @@ class RecordingMatch : public GameStatePrototype {
 };
 
 // A match of the game type on the named playground, started as the menu state starts it (a
-// retried training without the loading wait), on a fake clock of 60 frames a second.
+// retried training without the loading wait), on a fake clock of 60 frames a second; a network
+// match gets its link from the factory given, else the game's own.
 class MatchRun {
  public:
-  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool retry = false) {
+  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool retry = false,
+           PeerLinkFactory links = nullptr) {
     mMenu.mGameType = gameType;
     mMenu.mPlayground = playground;
     mMenu.mChooseIndex = chooseIndex;
     mMenu.mRetryPlay = retry;
     mMatch = std::make_unique<RecordingMatch>(&mMenu, gameType);
+    if (links) mMatch->SetPeerLinkFactory(std::move(links));
     mMatch->SetTickSource([this] { return mNowMs; });
     // The menu state covers a new match with an empty dialog until its loading dialog comes.
     mMenu.ShowDialog("", kDialogMessage, kResultImageNone);

@@ -11,6 +11,7 @@
 #include "MatchFixture.h"
 #include "net/ActionBase.h"
 #include "net/ActionSender.h"
+#include "net/PeerLink.h"
 #include "world/GameSound.h"
 
 namespace matchtest {
@@ -67,7 +68,7 @@ class PlayingMatchTest : public ::testing::Test {
   // turn handed out as the match manager's hand-shake does it.
   void StartLinked(GameType type, const Fixture& fixture = Floor()) {
     mRun.reset();
-    mRun = std::make_unique<MatchRun>(type, "fixture");
+    mRun = std::make_unique<MatchRun>(type, "fixture", 5, false, [](IPeerLinkOwner*) { return std::unique_ptr<IPeerLink>(); });
     mRun->Frames(3);  // no link of its own: the set-up stops at once
     Menu().mDialogs.clear();
     ASSERT_EQ(Match().ParsePlayground(fixture.Xml()), kParseOk);
