@@ -165,7 +165,7 @@ void GameStatePrototype::SyncGrenadeExplosion(BulletBase* grenade, float& x, flo
   if (!mSyncExplodePending) {
     mLastExplodeX = x;
     mLastExplodeY = y;
-    if (IsLinked()) SendToPeer(kActionSetExplodePosition);
+    SendToPeer(kActionSetExplodePosition);
     return;
   }
   x = mLastExplodeX;
