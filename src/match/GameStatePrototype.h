@@ -8,7 +8,9 @@
 //   MatchDrawing.cpp   drawing the world and the heads-up display
 //   MatchQueries.cpp   what bricks, characters and projectiles ask of the match; snapshots
 //   MatchControls.cpp  moving, aiming and the weapon of the current character; pause and leave
-//   MatchFiring.cpp    projectiles: making, registering and stepping them; weapon boxes
+//   MatchFiring.cpp    firing, projectiles and their blasts, broken bricks and their coins, the
+//                      brick creator, weapon boxes
+//   MatchResults.cpp   the result: who won, what is shown and scored, the result dialog
 // The menus make a match view through MatchView.h only.
 #include <array>
 #include <functional>
@@ -35,6 +37,7 @@ class JQuad;
 class JSprite;
 class ScrollBar;
 class TreasureManager;
+struct GameResult;
 class hgeFont;
 struct MatchButtonDefine;
 
@@ -126,8 +129,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void InitTreasureManager(uint32_t seed) override;
   uint32_t GetTreasureRandomSeed() override;
   void InitResultDialogButtonStatus() override;
-  void RemoteResultDialogDisplayed() override {}
-  void NetworkGameDisconnected(bool /*ending*/) override {}
+  void RemoteResultDialogDisplayed() override;
+  void NetworkGameDisconnected(bool ending) override;
   void FinalizeRestoreGame() override {}
 
   // ---- Turns (MatchTurns.cpp) ----
@@ -184,12 +187,12 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   float GetTargetLineZoomScale() override;
 
   // ---- Projectiles (MatchFiring.cpp) ----
-  void Fire() override {}
+  void Fire() override;
   bool CouldFire() override;
   void GenerateBullet(BulletType bulletType, const AimInfo& aimInfo) override;
   void AddBullet(BulletBase* bullet) override;
-  void AddBulletExplode(float /*x*/, float /*y*/, BulletBase* /*bullet*/) override {}
-  void RepairBrick(float /*x*/, float /*y*/, float /*power*/) override {}
+  void AddBulletExplode(float x, float y, BulletBase* bullet) override;
+  void RepairBrick(float x, float y, float power) override;
   void MoveCurrentCharacterTo(float x, float y) override;
   bool NeedToGetWeaponBox(WeaponType weaponType) override;
   void CheckWeaponStatus() override;
@@ -234,6 +237,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   BaseButton* GetButton(ButtonCommand command) const;
   bool IsResultDecided() const { return mResultDecided; }
   bool IsGameFinished() const { return mGameFinished; }
+  int GetTrainingFireCount() const { return mTrainingFireCount; }
   int GetTutorialStep() const { return mTutorialStep; }
   const TreasureManager* GetTreasureManager() const { return mTreasureManager.get(); }
   float GetPhysicsTime() const { return mPhysicsTime; }
@@ -280,8 +284,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool DoSwitchNextCharacter();
   void UpdateButtons();
   void HideControls();
-  void JudgeResult();
-  void ShowResultDialog();
   void StartHint(int step, const char* picture);
   Player* CurrentPlayer() const;
   int SurvivingSideCount() const;
@@ -293,10 +295,24 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void UpdateBullets(float dt);
   void MoveTrail(JParticleEffect* effect, BulletBase* bullet);
   void ExplodeBullet(BulletBase* bullet);
+  void DeleteExplodedBullets(const std::vector<BulletBase*>& waiting);
+  void SyncGrenadeExplosion(BulletBase* grenade, float& x, float& y);
+  void RemoveBrokenBricks();
+  void ReleaseTreasures(Brick& brick);
   void RecordGoneWeaponBox(BulletBase* box);
   BulletBase* FirstActiveBullet() const;
   bool HasUnstableWeaponBox() const;
   bool HasWaitingWeaponBox() const;
+
+  // ---- MatchResults.cpp ----
+  void ClearResult();
+  void JudgeResult();
+  Player* Winner() const;
+  std::string Headline() const;
+  void StoreResult();
+  void StoreNetworkResult(GameResult& result, Player* winner);
+  void ShowResult(const std::string& headline, DialogType dialogType);
+  void ShowResultDialog();
 
   // ---- MatchDrawing.cpp ----
   void RenderWorld();
@@ -377,6 +393,9 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   int mAIIdleFrames = 0;
   bool mResultDecided = false;
   int mFramesSinceResult = 0;
+  std::string mResultText;
+  DialogType mResultDialogType = -1;
+  ResultDialogImageType mResultImageType = kResultImageNone;
   int mMusic = -1;
   bool mUseButtonPower = true;
   float mHomeTimer = 0.0f;
