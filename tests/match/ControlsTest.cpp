@@ -1,8 +1,9 @@
 // The controls, driven through the match view by scripted touches on a fake clock: walking held
 // and slid from one walk button to the other, a jump added while walking, aiming by a drag from
-// the character and by the swinging power of the held fire button, a drag elsewhere panning the
-// view, the host's keys pressing their controls whatever the hand, the weapon chooser's cells
-// and its closing on a release elsewhere, buying with the side's money, the pause menu.
+// the character and by the swinging power of the held fire button (which fires when let go), a
+// drag elsewhere panning the view, the host's keys pressing their controls whatever the hand,
+// the weapon chooser's cells and its closing on a release elsewhere, buying with the side's
+// money, the pause menu.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,11 +220,14 @@ TEST_F(ControlsTest, HoldingFireSwingsThePowerBetweenTheWeaponsLimits) {
   EXPECT_FLOAT_EQ(highest, 1.0f) << "up to the cannon's most";
   EXPECT_GE(rising, 55);
   EXPECT_GE(falling, 25) << "and down again";
+  // Letting go fires: the shot leaves with the power held at that moment.
+  const float held = ButtonPower();
+  Character* shooter = Current();
   Up(kFireKey, kKeyY);
   EXPECT_EQ(Match().GetPressedButton(), nullptr);
-  const float held = ButtonPower();
-  mRun->Frames(10);
-  EXPECT_FLOAT_EQ(ButtonPower(), held) << "the power stands once fire is let go";
+  for (int i = 0; i < 60 && Match().GetBullets().empty(); ++i) mRun->Frame();
+  ASSERT_FALSE(Match().GetBullets().empty()) << "a cannon ball flies";
+  EXPECT_FLOAT_EQ(shooter->GetLastAimPower(), held);
 }
 
 TEST_F(ControlsTest, ADragFromTheCharacterAimsAndADragElsewherePansTheView) {
