@@ -3,13 +3,15 @@
 // the character and by the swinging power of the held fire button (which fires when let go), a
 // drag elsewhere panning the view, the host's keys pressing their controls whatever the hand,
 // the weapon chooser's cells and its closing on a release elsewhere, buying with the side's
-// money, the pause menu.
+// money, the pause menu, each weapon fired once from the heads-up buttons, what a linked peer
+// is told of an aim, and the tap that brings the result at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Fixtures.h"
 #include "MatchFixture.h"
+#include "PlayingMatch.h"
 #include "app/GameResourceManager.h"
 #include "app/Profile.h"
 #include "app/SoundManager.h"
@@ -39,6 +41,13 @@ class SoundLog {
  private:
   GameSoundPlayer mOld;
 };
+
+// Where a world point (m) lies on the screen of the match.
+void ScreenPoint(GameStatePrototype& match, float worldX, float worldY, float& x, float& y) {
+  const Camera& camera = match.GetCamera();
+  x = (worldX * 100.0f - camera.GetPanX()) * camera.GetZoom() + JRenderer::mScreenWidth / 2.0f;
+  y = (worldY * 100.0f - camera.GetPanY()) * camera.GetZoom() + JRenderer::mScreenHeight / 2.0f;
+}
 
 // A floor far wider than the view, so that a drag can pan it, with one character of each side.
 Fixture WideFloor() {
@@ -101,12 +110,7 @@ class ControlsTest : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     Tap((button->mLeft + button->mRight) / 2.0f, (button->mTop + button->mBottom) / 2.0f);
   }
-  // Where a world point lies on the screen.
-  void ScreenOf(float worldX, float worldY, float& x, float& y) {
-    const Camera& camera = Match().GetCamera();
-    x = (worldX * 100.0f - camera.GetPanX()) * camera.GetZoom() + JRenderer::mScreenWidth / 2.0f;
-    y = (worldY * 100.0f - camera.GetPanY()) * camera.GetZoom() + JRenderer::mScreenHeight / 2.0f;
-  }
+  void ScreenOf(float worldX, float worldY, float& x, float& y) { ScreenPoint(Match(), worldX, worldY, x, y); }
   // How far the current character goes in some frames.
   float WalkedIn(int frames) {
     const float from = Current()->GetPosition().x;
@@ -547,6 +551,57 @@ TEST_F(ControlsTest, EachWeaponIsChosenAimedAndFiredFromTheHeadsUpButtons) {
       default: break;
     }
   }
+}
+
+// Touches in a match linked to a peer, and after the result.
+class TouchTest : public PlayingMatchTest {
+ protected:
+  void Tap(float x, float y) {
+    Match().MouseDown(x, y);
+    Match().MouseUp(x, y);
+  }
+  void Drag(float x0, float y0, float x1, float y1) {
+    Match().MouseDown(x0, y0);
+    Match().MouseMove((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+    Match().MouseMove(x1, y1);
+    Match().MouseUp(x1, y1);
+  }
+};
+
+TEST_F(TouchTest, ATapThatAimsTellsTheLinkedPeerOnceAndADragOnEmptyGroundPansAndTellsNothing) {
+  StartLinked(kGameNetworkServer, WideFloor());
+  for (int i = 0; i < 300 && !Current()->IsStable(false); ++i) Run().Frame();
+  Match().SetWeaponType(kWeaponExchange);
+  mPeer.mSent.clear();
+  const b2Vec2 p = Current()->GetPosition();
+  float x = 0.0f, y = 0.0f;
+  ScreenPoint(Match(), p.x + 0.64f, p.y, x, y);
+  Tap(x, y);
+  EXPECT_EQ(mPeer.Types(), std::vector<int>{kActionAdjustTarget});
+  EXPECT_NEAR(Current()->GetTargetX(), 0.64f, 0.02f) << "the spot to go to";
+
+  mPeer.mSent.clear();
+  const float panX = Match().GetCamera().GetPanX();
+  const float away = x > 240.0f ? x - 200.0f : x + 200.0f;
+  Drag(away, 60.0f, away - 40.0f, 60.0f);
+  EXPECT_TRUE(mPeer.mSent.empty());
+  EXPECT_NE(Match().GetCamera().GetPanX(), panX);
+}
+
+TEST_F(TouchTest, AfterTheResultAPlainTapBringsTheResultDialogAtOnce) {
+  Start(kGame1PVs2P);
+  KillSide(1);
+  ASSERT_TRUE(RunUntilResult());
+  Run().Frames(2);
+  ASSERT_TRUE(Menu().mDialogs.empty()) << "the dialog waits while the winner is shown";
+  // Well away from the winner, who would take a touch as the start of an aim.
+  const b2Vec2 p = Current()->GetPosition();
+  float x = 0.0f, y = 0.0f;
+  ScreenPoint(Match(), p.x, p.y, x, y);
+  Tap(x > 240.0f ? x - 150.0f : x + 150.0f, 160.0f);
+  Run().Frame();
+  ASSERT_FALSE(Menu().mDialogs.empty());
+  EXPECT_EQ(Menu().mDialogs.back().text, "Side0 Wins");
 }
 
 }  // namespace
