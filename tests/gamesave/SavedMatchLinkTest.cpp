@@ -22,6 +22,7 @@ class MatchView : public ViewBase, public NullMatch, public RestorableMatch {
   MatchView() : ViewBase(kViewGamePlay, nullptr) {}
   bool CouldRestore() override { return restorable; }
   bool IsGameFinished() const override { return finished; }
+  bool IsUnderway() const override { return true; }
   void CollectRestoreData(GameSave& save) override { save.SetTurnTick(1234); }
   const TreasureManager* GetTreasureManager() const override { return nullptr; }
   void NetworkGameDisconnected(bool ending) override { disconnected += ending ? 1 : 100; }
