@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,11 +104,19 @@ class MatchMenu : public StubMenu {
   int mCharacterCount = -1;
 };
 
-// The match with its heads-up texts recorded instead of drawn.
+// The match with its heads-up texts recorded instead of drawn, and a look at it just before and
+// after it takes a saved match's state back.
 class RecordingMatch : public GameStatePrototype {
  public:
   using GameStatePrototype::GameStatePrototype;
   std::vector<HudText> mTexts;
+  std::function<void()> mBeforeRestore, mAfterRestore;
+
+  void FinalizeRestoreGame() override {
+    if (mBeforeRestore) mBeforeRestore();
+    GameStatePrototype::FinalizeRestoreGame();
+    if (mAfterRestore) mAfterRestore();
+  }
 
   // The texts drawn with the font, in order.
   std::vector<HudText> TextsIn(HudFont font) const {
