@@ -2,8 +2,9 @@
 // played and changed (bricks broken, weakened, made by the brick creator, stones slid, coins,
 // grenades and nails lying about, weapon boxes taken, check points passed, money spent), is
 // written to the saved match, and a match built afresh from the same playground and the file
-// is the match as it was left, seen through the snapshots of every side, character and brick.
-// A record that does not fit its playground is not applied at all.
+// is the match as it was left, seen through the snapshots of every side, character and brick;
+// played on, it goes as the match without the interruption goes. A record that does not fit
+// its playground is not applied at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,14 +174,17 @@ class RestoreTest : public ::testing::Test {
 
   // The game closes and starts again: the record is read from the file and the same match is
   // built afresh and continued. The state is taken right after the restore.
-  KeptState Continue(std::function<void()> beforeRestore = nullptr) {
+  KeptState Continue(std::function<void()> beforeRestore = nullptr, std::function<void()> afterRestore = nullptr) {
     mRun.reset();
     EXPECT_EQ(Save().Load(), GameSave::LoadResult::kLoaded);
     EXPECT_TRUE(Save().IsRestoringGame());
     mRun = std::make_unique<MatchRun>(mType, mPlayground);
     KeptState restored;
     Match().mBeforeRestore = std::move(beforeRestore);
-    Match().mAfterRestore = [&] { restored = StateOf(Match()); };
+    Match().mAfterRestore = [&] {
+      restored = StateOf(Match());
+      if (afterRestore) afterRestore();
+    };
     EXPECT_TRUE(mRun->Start());
     EXPECT_FALSE(Save().IsRestoringGame());
     return restored;
@@ -503,6 +507,99 @@ TEST_F(RestoreTest, ARetryForgetsTheMatchBefore) {
   Match().RetryCurrentPlayground();
   ASSERT_TRUE(mRun->Start());
   EXPECT_TRUE(Save().GetDestroyedBricks().empty());
+}
+
+// ---- Played on to the result ----
+
+// One turn of a match as it began: who played, everybody's life and where everybody stood, and
+// the bricks left.
+struct TurnRecord {
+  int side = -1, character = -1;
+  std::vector<float> lives, xs, ys;
+  size_t bricks = 0;
+};
+
+TurnRecord RecordTurn(RecordingMatch& match) {
+  TurnRecord r;
+  r.side = match.GetCurrentPlayerIndex();
+  r.character = match.GetPlayer(r.side)->GetCurrentIndex();
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < match.GetPlayer(s)->GetCharacterCount(); ++i) {
+      Character* c = match.GetPlayer(s)->GetCharacter(i);
+      r.lives.push_back(c->GetLife());
+      r.xs.push_back(c->GetPosition().x);
+      r.ys.push_back(c->GetPosition().y);
+    }
+  r.bricks = match.GetPlayground().mBricks.size();
+  return r;
+}
+
+// Each turn's plan is drawn from a seed of the turn's number, with every character's animation
+// starting its frame afresh: two runs of one match plan alike, whatever idle animations drew.
+void PlanFromSeed(RecordingMatch& match, int turn) {
+  match.mActionManager->ClearActionArray();
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < match.GetPlayer(s)->GetCharacterCount(); ++i)
+      match.mCharacterRenderer->GetOrCreateCharacterRenderState(match.GetPlayer(s)->GetCharacter(i))->ticks = 0;
+  Random::Instance()->Seed(1000u + static_cast<uint32_t>(turn));
+  ActionGeneratorAI(&match).GenerateActions();
+}
+
+// Frames until the result (or the limit); at the start of each turn its plan is drawn from the
+// turn's seed and the turn is written down. The turn number of the first turn is given.
+std::vector<TurnRecord> PlayToResult(MatchRun& run, int turn, int until = -1) {
+  RecordingMatch& match = run.Match();
+  std::vector<TurnRecord> log{RecordTurn(match)};
+  int side = match.GetCurrentPlayerIndex();
+  for (int frame = 0; frame < 300000 && !match.IsResultDecided() && turn != until; ++frame) {
+    run.Frame(kPhysicsTimeStep);
+    if (match.GetCurrentPlayerIndex() == side || match.IsResultDecided()) continue;
+    side = match.GetCurrentPlayerIndex();
+    PlanFromSeed(match, ++turn);
+    log.push_back(RecordTurn(match));
+  }
+  return log;
+}
+
+// A computer-against-computer match interrupted at its second turn and continued plays on as
+// the same match without the interruption when the same seeds drive the plans of its turns:
+// turn by turn the same side and character play, and the lives, places and bricks are the
+// same, until float noise of the physics engine's contacts, which no record holds, has grown;
+// and the continued match comes to its result.
+TEST_F(RestoreTest, AContinuedMatchPlaysOnAsTheUninterruptedOne) {
+  Fixture f;
+  f.Row(-14, 5, 29, kBrickStonePower4).Row(-14, 6, 29, kBrickSteel).Block(-1, 3, 2, 2, kBrickStonePower1);
+  f.Block(-6, 1, 1, 4, kBrickStonePower2).Block(6, 1, 1, 4, kBrickStonePower2);
+  f.Brick(-12, 4, kBrickSliding).Brick(12, 4, kBrickSliding);
+  f.Character(0, -10, 4).Character(0, -5, 4).Character(1, 5, 4).Character(1, 10, 4);
+  StartFixture(kGameCpuVsCpu, f);
+  constexpr int kInterruptedAt = 1;
+  constexpr size_t kTurnsAlike = 6;
+  PlanFromSeed(Match(), 0);
+  PlayToResult(*mRun, 0, kInterruptedAt);
+  Keep();
+  const std::vector<TurnRecord> uninterrupted = PlayToResult(*mRun, kInterruptedAt);
+  ASSERT_TRUE(Match().IsResultDecided());
+  ASSERT_GT(uninterrupted.size(), kTurnsAlike);
+
+  Continue(nullptr, [this] { PlanFromSeed(Match(), kInterruptedAt); });
+  const std::vector<TurnRecord> continued = PlayToResult(*mRun, kInterruptedAt);
+  EXPECT_TRUE(Match().IsResultDecided());
+  EXPECT_EQ(mRun->State(), kSetupStopped);
+  ASSERT_GT(continued.size(), kTurnsAlike);
+  for (size_t turn = 1; turn <= kTurnsAlike; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn) + " after the interruption");
+    const TurnRecord& a = uninterrupted[turn];
+    const TurnRecord& b = continued[turn];
+    EXPECT_EQ(b.side, a.side);
+    EXPECT_EQ(b.character, a.character);
+    EXPECT_EQ(b.bricks, a.bricks);
+    for (size_t k = 0; k < a.lives.size(); ++k) {
+      EXPECT_NEAR(b.lives[k], a.lives[k], 1e-3f);
+      EXPECT_NEAR(b.xs[k], a.xs[k], 1e-3f);
+      EXPECT_NEAR(b.ys[k], a.ys[k], 1e-3f);
+    }
+  }
 }
 
 }  // namespace
