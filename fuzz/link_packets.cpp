@@ -15,7 +15,7 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-class FuzzOwner : public INetworkManagerOwner {
+class FuzzOwner : public IPeerLinkOwner {
  public:
   BaseGameState* GetGameState() override { return &mMatch; }
   // Refuses every other command, as a gate refuses commands out of turn.

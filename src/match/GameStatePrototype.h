@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/BaseGameState.h"
+#include "net/PeerLinkFactory.h"
 #include "match/PlaygroundWorld.h"
 #include "ui/GameType.h"
 #include "ui/ViewBase.h"
@@ -91,6 +92,9 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   // The clock the treasure seed, the loading wait and the pulsing texts read (the match
   // manager's too, once there is one).
   void SetTickSource(TickSource tickSource);
+  // What makes the link of a network match, given to the match manager at Create: the ENet link
+  // (NetworkManager) unless a test joins matches another way.
+  void SetPeerLinkFactory(PeerLinkFactory factory) { mPeerLinkFactory = std::move(factory); }
 
   // ---- The view (MatchObject.cpp, MatchTurns.cpp, MatchDrawing.cpp) ----
   bool Create() override;
@@ -333,6 +337,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
 
   GameType mGameType;
   TickSource mTickCount;
+  PeerLinkFactory mPeerLinkFactory;
   std::unique_ptr<GameManager> mGameManager;
   std::unique_ptr<ActionGeneratorBase> mAIGenerator;
   std::unique_ptr<hgeFont> mPlayer1CountFont, mPlayer2CountFont, mTimeCountFont, mLevelCountFont, mMoneyFont;

@@ -16,6 +16,7 @@
 #include "match/GameStatePrototype.h"
 #include "net/ActionManager.h"
 #include "net/GameManager.h"
+#include "net/NetworkManager.h"
 #include "ui/IViewController.h"
 #include "ui/Widgets.h"
 #include "weapons/BulletBase.h"
@@ -81,7 +82,11 @@ struct MatchButtonDefine {
 };
 
 GameStatePrototype::GameStatePrototype(IViewController* controller, GameType gameType)
-    : ViewBase(kViewGamePlay, controller), mGameType(gameType), mTickCount(GetTickCount), mPlayground(this) {
+    : ViewBase(kViewGamePlay, controller),
+      mGameType(gameType),
+      mTickCount(GetTickCount),
+      mPeerLinkFactory(MakeNetworkManager),
+      mPlayground(this) {
   ClearProperties();
 }
 
@@ -159,7 +164,7 @@ bool GameStatePrototype::Create() {
   mCreated = true;
   CreateAllExceptGameManager();
   mActionManager = new ActionManager();
-  mGameManager = std::make_unique<GameManager>(this, mController);
+  mGameManager = std::make_unique<GameManager>(this, mController, mPeerLinkFactory);
   mGameManager->SetTickSource(mTickCount);
   mAIGenerator = std::make_unique<ActionGeneratorAI>(this);
   mWeaponSelectedSprite = std::make_unique<JSprite>();

@@ -8,6 +8,7 @@
 #include "engine/JTypes.h"
 #include "engine/PictureChanges.h"
 #include "match/MatchView.h"
+#include "menus/MenuBattleServer.h"
 #include "menus/MenuChoosePlayground.h"
 #include "menus/MenuChoosePlaygroundByThumbnail.h"
 #include "menus/MenuNameScreens.h"
@@ -16,6 +17,7 @@
 #include "menus/PlaygroundLists.h"
 #include "menus/SavedMatchStore.h"
 #include "menus/SkillLevels.h"
+#include "net/NetworkManager.h"
 #include "ui/DialogBase.h"
 #include "ui/MenuLoading.h"
 #include "ui/MenuScrollView.h"
@@ -106,6 +108,8 @@ void GameStateMenuMain::Update(float dt) {
       int frame = top->GetFrameCounter();
       if (frame == 0 || frame == 1) return;
       if (ViewBase* below = ViewRunningUnderDialog()) below->Update(dt);
+    } else if (ViewBase* match = MatchUnderHostChooser()) {
+      match->Update(dt);
     }
   }
   if (mReplayGame) {
@@ -133,6 +137,14 @@ ViewBase* GameStateMenuMain::ViewRunningUnderDialog() const {
   return type == kViewGamePlay || type == kViewBattleServer ? below : nullptr;
 }
 
+// While the host of a network match picks its playground, the match keeps running under the
+// chooser, so that its link answers the joiner, which waits on the other machine.
+ViewBase* GameStateMenuMain::MatchUnderHostChooser() const {
+  ViewBase* top = GetTopView();
+  if (!top || top->GetViewType() != kViewChoosePlaygroundForServer) return nullptr;
+  return GetGamePlayView();
+}
+
 int GameStateMenuMain::FirstDrawnView() const {
   int first = static_cast<int>(mViews.size()) - 1;
   for (int i = first; i >= 0; --i) {
@@ -155,6 +167,7 @@ bool GameStateMenuMain::IsAnimating() const {
     if (mViews[i]->IsAnimating()) return true;
   }
   ViewBase* below = ViewRunningUnderDialog();
+  if (!below) below = MatchUnderHostChooser();
   return below && below->IsAnimating();
 }
 
@@ -252,14 +265,16 @@ void GameStateMenuMain::AddView(ViewType viewType) {
     case kViewChoosePlaygroundWifi: view = new MenuChoosePlaygroundByThumbnail(viewType, this); break;
     case kViewEditorFileName: view = new MenuFileName(this); break;
     case kViewPlayerName: view = new MenuPlayerName(this); break;
+    case kViewBattleServer: view = new MenuBattleServer(this); break;
+    case kViewBattleServerRoomName: view = new MenuBattleServerRoomName(this); break;
+    case kViewBattleServerRoomPassword: view = new MenuBattleServerRoomPassword(this); break;
     case kViewHelp: view = new MenuHelpView(this); break;
     case kViewCredit: view = new MenuCreditView(this); break;
     case kViewOption: view = new MenuOption(this); break;
     case kViewWin: view = new MenuWinView(this); break;
     case kViewMoreGames: view = new MenuMoreGames(this); break;
     default:
-      // The plain screens (main menu, VS mode, training, options and the local-network ones),
-      // and the lobby until it is a view of its own.
+      // The plain screens: main menu, VS mode, training, options and the local-network ones.
       view = new ViewBase(viewType, this);
       break;
   }
@@ -470,9 +485,10 @@ void GameStateMenuMain::PlayChosenPlayground() {
     mSocketHandedOver = false;
     mHasRemoteUserInfo = true;
   } else {
-    // Any other start forgets the lobby's socket (and, with the peer link, the peer's port).
+    // Any other start forgets the lobby's socket and the address the lobby punched to.
     mHasRemoteUserInfo = false;
     mSocket = -1;
+    gPeerAddress.port = 0;
   }
   if (IsTrainingGame(mGameType)) mLeastFireCount = mChooseIndex >= 0 ? GetLeaseFireCount(mChooseIndex) : -1;
   if (mChosenPlaygroundName.empty() && !IsNetworkGame(mGameType)) return;

@@ -30,8 +30,9 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   void End() override {}
   void Pause() override;
   void Resume() override;
-  // A view on show animates (every view from the highest plain one up, and the match or the
-  // lobby that runs under a dialog), or a replay or the next level waits for the next update.
+  // A view on show animates (every view from the highest plain one up, the match or the lobby
+  // that runs under a dialog, and the match under the host's playground chooser), or a replay
+  // or the next level waits for the next update.
   bool IsAnimating() const override;
   virtual void EditChosenPlayground();
   // Refills the playground list for the current game type.
@@ -140,6 +141,8 @@ class GameStateMenuMain : public GameState, public IViewController, public IEven
   int FirstDrawnView() const;
   // The view below a dialog on top that keeps running under it, or null.
   ViewBase* ViewRunningUnderDialog() const;
+  // The network match under the host's playground chooser, which keeps running, or null.
+  ViewBase* MatchUnderHostChooser() const;
 
   std::vector<ViewBase*> mViews;
   int mServerIP[4];

@@ -1,5 +1,7 @@
 #include "net/GameManager.h"
 
+#include <enet/enet.h>
+
 #include <climits>
 
 #include "app/FileManager.h"
@@ -50,6 +52,12 @@ bool IsRestorableGame(GameType type) { return type >= kGameArcade && type <= kGa
 
 bool IsPeerModeGame(GameType type) { return type == kGameWifiServer || type == kGameWifiClient; }
 
+// Commands only the side whose turn it is sends.
+bool IsTurnAction(ActionType type) {
+  return (type >= kActionSyncCurrentCharacter && type <= kActionFire) || type == kActionSetExplodePosition ||
+         type == kActionSetRemoteFire;
+}
+
 void CountNetworkGame() {
   Profile* profile = Profile::Instance();
   int count = 0;
@@ -77,6 +85,7 @@ GameManager::~GameManager() {
   ClearActionsInBuffer();
   SetLink(nullptr);
   mPeerLink.reset();
+  CloseUnusedSocket();
 }
 
 bool GameManager::IsHost() const { return mGameType == kGameNetworkServer; }
@@ -94,7 +103,10 @@ void GameManager::SetGameType(GameType gameType) {
   } else if (IsPeerModeGame(gameType)) {
     Fail(kMessageGameNotStarted);
   }
-  if (IsHost() || IsJoiner()) CountNetworkGame();
+  if (IsHost() || IsJoiner()) {
+    CountNetworkGame();
+    TakeMenuSocket();
+  }
   if (!IsRestorableGame(gameType)) DiscardSavedMatch();
   mClientPlaygroundLoaded = !IsHost();
   mGameState->InitResultDialogButtonStatus();
@@ -138,9 +150,28 @@ void GameManager::StepSetup() {
   }
 }
 
-void GameManager::OpenHostLink() {
+void GameManager::TakeMenuSocket() {
   if (mSocket == -1) mSocket = mMenu->GetSocket();
-  if (mPeerLink && mPeerLink->CreateServer(mSocket, GetLocalPort(false))) {
+}
+
+bool GameManager::PassSocketToLink() {
+  TakeMenuSocket();
+  if (!mPeerLink) {
+    CloseUnusedSocket();
+    return false;
+  }
+  // The link owns the socket from its first opening on, whether that succeeds or not.
+  mSocketInLink = true;
+  return true;
+}
+
+void GameManager::CloseUnusedSocket() {
+  if (mSocket != -1 && !mSocketInLink) enet_socket_destroy(mSocket);
+  mSocket = -1;
+}
+
+void GameManager::OpenHostLink() {
+  if (PassSocketToLink() && mPeerLink->CreateServer(mSocket, GetLocalPort(false))) {
     mSetupState = kSetupHostWaitJoiner;
     return;
   }
@@ -183,8 +214,7 @@ void GameManager::BuildPlayground() {
 void GameManager::ConnectToHost() {
   std::string ip;
   mMenu->GetIPString(ip);
-  if (mSocket == -1) mSocket = mMenu->GetSocket();
-  if (mPeerLink && mPeerLink->CreateClient(mSocket, GetLocalPort(true), ip.c_str(), GetRemoteServerPort())) {
+  if (PassSocketToLink() && mPeerLink->CreateClient(mSocket, GetLocalPort(true), ip.c_str(), GetRemoteServerPort())) {
     GenerateAndSendAction(kActionClientVersion);
     mSetupState = kSetupJoinWaitPlayground;
     return;
@@ -280,8 +310,8 @@ void GameManager::DestroyGame() {
   ClearActionsInBuffer();
   SetLink(nullptr);
   mPeerLink.reset();
-  // The link closed the socket with itself.
-  mSocket = -1;
+  // The link closed a socket it was given with itself; one it never got is closed here.
+  CloseUnusedSocket();
 }
 
 void GameManager::CheckVersion(uint16_t remoteVersion) {
@@ -335,6 +365,17 @@ bool GameManager::AcceptRetry() {
   return false;
 }
 
+bool GameManager::IsRemoteTurn() {
+  // The local player's turn, or the computer's, is never driven from the other machine.
+  return IsMatchBuilt() && !mGameState->IsControlledByLocal();
+}
+
+bool GameManager::AcceptSwitch() {
+  // The joiner gets the first switch before any side has the turn; the host hands out the first
+  // turn itself, so it takes a switch only from a remote side's turn of a running match.
+  return IsRemoteTurn() && (IsJoiner() || mSetupState == kSetupPlaying);
+}
+
 bool GameManager::AcceptRemoteAction(ActionBase* action) {
   bool joinerWaiting = IsJoiner() && mSetupState == kSetupJoinWaitPlayground;
   switch (action->GetType()) {
@@ -368,9 +409,12 @@ bool GameManager::AcceptRemoteAction(ActionBase* action) {
     case kActionWIFIDeviceIdREQ:
     case kActionWIFIDeviceIdACK:
       return false;
+    case kActionSwitchToNextPlayer:
+      return AcceptSwitch();
     default:
-      // The commands of a running match: moves, aims, fire, snapshots, turn switch, pause.
-      return IsMatchBuilt();
+      // The commands of the side whose turn it is: snapshots, moves, weapon, aim, fire and the
+      // blast point; the rest of a running match (pause, resume, the result dialog) any time.
+      return IsTurnAction(action->GetType()) ? IsRemoteTurn() : IsMatchBuilt();
   }
 }
 

@@ -16,7 +16,8 @@
 //                                          host -> joiner   treasure seed, reset tick, switch
 //
 // and it sends the match's commands (ActionSender). Commands from the other machine are
-// untrusted: one that does not fit the set-up state it arrives in is dropped.
+// untrusted: one that does not fit the set-up state it arrives in, or that drives a turn that
+// is not the other machine's, is dropped, and the match goes on.
 //
 // The direct peer mode (game types 12 and 13) is not played: no screen starts it, and a match
 // of those types is refused with a message.
@@ -67,13 +68,14 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   static constexpr uint32_t kLoadingDialogMs = 3000;
 
   // Makes the peer link with the factory; without one there is no link, and a network match
-  // cannot be opened.
+  // cannot be opened (a socket the lobby handed over is then closed).
   GameManager(BaseGameState* match, IViewController* menu, PeerLinkFactory linkFactory = nullptr);
-  // Drops the held-back commands unsent and closes the link.
+  // Drops the held-back commands unsent and closes the link (and a socket it never got).
   ~GameManager() override;
 
-  // Sets the game type and the first set-up state; counts a network match in the profile, and
-  // forgets the saved match unless the new one is a local match that may be continued (6 to 9).
+  // Sets the game type and the first set-up state; counts a network match in the profile and
+  // takes the menu's socket for its link; forgets the saved match unless the new one is a local
+  // match that may be continued (6 to 9).
   void SetGameType(GameType gameType);
   // One frame: held-back commands, the link, then one step of the set-up.
   void UpdateActions(float dt) override;
@@ -132,7 +134,8 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
 
   // IPeerLinkOwner.
   BaseGameState* GetGameState() override { return mGameState; }
-  // Whether a command from the other machine fits this side's role and set-up state. Notes the
+  // Whether a command from the other machine fits this side's role, its set-up state and whose
+  // turn it is (the commands of a turn come only while a remote side has it). Notes the
   // arrival of the peer's playground command (one per set-up) and of its exit command; the
   // peer's retry is carried out at once and not queued.
   bool AcceptRemoteAction(ActionBase* action) override;
@@ -147,8 +150,19 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   bool IsMatchBuilt() const;
   bool AcceptPlayground();
   bool AcceptRetry();
+  // The match is built and the turn is not this side's: a command of the turn may come from the
+  // other machine.
+  bool IsRemoteTurn();
+  bool AcceptSwitch();
 
   void StepSetup();
+  // The lobby's socket, which the menu holds until the network set-up takes it.
+  void TakeMenuSocket();
+  // Gives the set-up's socket to the link for its opening; without a link the socket is closed
+  // and false returned.
+  bool PassSocketToLink();
+  // Closes the set-up's socket unless a link owns it.
+  void CloseUnusedSocket();
   void OpenHostLink();
   void ChoosePlayground();
   void LoadChosenPlayground();
@@ -167,6 +181,9 @@ class GameManager : public ActionGeneratorBase, public ActionSender, public IPee
   SetupState mSetupState = kSetupIdle;
   std::string mPlaygroundContent;
   int mSocket = -1;
+  // The link was given mSocket and closes it; until then a socket taken from the menu is closed
+  // by the manager when the set-up ends without a link.
+  bool mSocketInLink = false;
   int mConnectRetries = 0;
   int mLoadingShownAt = 0;
   bool mClientAccepted = false;

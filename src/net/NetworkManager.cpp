@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "net/ActionManager.h"
 #include "net/BattleServerMessages.h"
 #include "net/BinaryStream.h"
 
@@ -33,7 +32,7 @@ void ApplyHostSocketOptions(int socket) {
   enet_socket_set_option(socket, ENET_SOCKOPT_SNDBUF, ENET_HOST_SEND_BUFFER_SIZE);
 }
 
-NetworkManager::NetworkManager(INetworkManagerOwner* owner) : mOwner(owner) { InitializeENetOnce(); }
+NetworkManager::NetworkManager(IPeerLinkOwner* owner) : mOwner(owner) { InitializeENetOnce(); }
 
 NetworkManager::~NetworkManager() {
   ENetEvent event;
@@ -213,16 +212,7 @@ void NetworkManager::SendPacket(const uint8_t* buffer, unsigned length, ENetPack
 }
 
 void NetworkManager::ParseAction(const uint8_t* buffer, unsigned length) {
-  BaseGameState* match = mOwner ? mOwner->GetGameState() : nullptr;
-  if (!match || !match->mActionManager) return;
-  BinaryInputStream in(buffer, length);
-  ActionBase* action = ActionBase::ParseAction(&in, match);
-  if (!action) return;
-  if (!mOwner->AcceptRemoteAction(action)) {
-    delete action;
-    return;
-  }
-  match->mActionManager->AddAction(action);
+  QueueReceivedPacket(mOwner, buffer, length);
 }
 
 void NetworkManager::TrySendPeerHeartBeat() {
@@ -239,4 +229,8 @@ void NetworkManager::_SendPeerHeartBeat_() {
   buffer.data = const_cast<uint8_t*>(out.GetBuffer());
   buffer.dataLength = out.GetLength();
   enet_socket_send(mHost->socket, &mPeerAddress, &buffer, 1);
+}
+
+std::unique_ptr<IPeerLink> MakeNetworkManager(IPeerLinkOwner* owner) {
+  return std::make_unique<NetworkManager>(owner);
 }

@@ -20,8 +20,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
-#include "net/ActionSender.h"
+#include "net/PeerLink.h"
 
 // The punched address of the other machine: IPv4 address in network byte order, port in host
 // order; port 0 means none. The room client sets it from the first hello of the other player;
@@ -32,23 +33,7 @@ extern ENetAddress gPeerAddress;
 // The options ENet gives a socket of its own: non-blocking, broadcast, buffers of 256 KiB.
 void ApplyHostSocketOptions(int socket);
 
-// What the link needs of the match manager that owns it.
-class INetworkManagerOwner {
- public:
-  // The match received commands are decoded against and queued in.
-  virtual BaseGameState* GetGameState() = 0;
-  // Whether a command from the other machine may run in the match's present state; a refused
-  // command is dropped.
-  virtual bool AcceptRemoteAction(ActionBase* /*action*/) { return true; }
-  // The peer went away (it left, or the link timed out). Runs once per link; the link has
-  // already forgotten its peer. The owner must not destroy the link inside this call.
-  virtual void Disconnected() {}
-
- protected:
-  ~INetworkManagerOwner() {}
-};
-
-class NetworkManager : public IActionLink {
+class NetworkManager : public IPeerLink {
  public:
   static constexpr size_t kPeerCount = 1;
   static constexpr size_t kChannelCount = 2;
@@ -67,7 +52,7 @@ class NetworkManager : public IActionLink {
   // Events (and datagrams ENet drops) handled in one frame at most; the rest wait for the next.
   static constexpr int kMaxEventsPerUpdate = 1024;
 
-  explicit NetworkManager(INetworkManagerOwner* owner);
+  explicit NetworkManager(IPeerLinkOwner* owner);
   NetworkManager(const NetworkManager&) = delete;
   NetworkManager& operator=(const NetworkManager&) = delete;
   // Closes a connected link (DisconnectClient), releases the host and closes the socket.
@@ -76,11 +61,11 @@ class NetworkManager : public IActionLink {
   // Opens the host side for one peer on the socket, or, when it is -1, on a new socket bound to
   // any address at serverPort, whose handle is written back. False when the host cannot be
   // made; a given socket then stays open and owned by the link.
-  bool CreateServer(int& socket, int serverPort);
+  bool CreateServer(int& socket, int serverPort) override;
   // One connect attempt of the joiner: a host on the socket (or on a new one bound to
   // localPort, written back) that connects to the other machine (ConnectServer). False when
   // the attempt fails; the socket stays open for the next attempt.
-  bool CreateClient(int& socket, int localPort, const char* serverName, int serverPort);
+  bool CreateClient(int& socket, int localPort, const char* serverName, int serverPort) override;
   // Connects to the punched address when there is one, else to serverName (a host name or a
   // dotted-decimal address) at serverPort, and waits for the answer. True once connected; a
   // failed attempt leaves no peer.
@@ -91,10 +76,10 @@ class NetworkManager : public IActionLink {
   bool DisconnectClient(ENetEvent& event);
   // Handles every event waiting on the host without blocking: a connect gives the link its
   // peer, a disconnect of the peer tells the owner, a packet becomes a queued command.
-  void UpdateNetwork();
+  void UpdateNetwork() override;
   // The host side's keep-alive: called every frame after UpdateNetwork; while the host waits
   // for its joiner and the punched address is known, every 6th call sends the keep-alive.
-  void TrySendPeerHeartBeat();
+  void TrySendPeerHeartBeat() override;
 
   // IActionLink: both ends are connected.
   bool IsConnected() override { return mHost && mPeer; }
@@ -131,7 +116,7 @@ class NetworkManager : public IActionLink {
   bool IsExpectedPeer(const ENetAddress& address) const;
   void _SendPeerHeartBeat_();
 
-  INetworkManagerOwner* mOwner;
+  IPeerLinkOwner* mOwner;
   ENetHost* mHost = nullptr;
   ENetPeer* mPeer = nullptr;
   bool mServer = false;
@@ -145,3 +130,6 @@ class NetworkManager : public IActionLink {
   uint32_t mConnectWaitMs = kConnectWaitMs;
   uint32_t mDisconnectWaitMs = kDisconnectWaitMs;
 };
+
+// The link a network match runs on: a NetworkManager for the owner.
+std::unique_ptr<IPeerLink> MakeNetworkManager(IPeerLinkOwner* owner);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "net/ActionSender.h"
+#include "net/PeerLinkFactory.h"
 
 // What a link needs of the match manager that owns it.
 class IPeerLinkOwner {
@@ -44,9 +45,6 @@ class IPeerLink : public IActionLink {
   // Called every frame after UpdateNetwork: the host's keep-alive while it waits for its joiner.
   virtual void TrySendPeerHeartBeat() = 0;
 };
-
-// Makes the link of a match manager; the link keeps the owner for its lifetime.
-typedef std::function<std::unique_ptr<IPeerLink>(IPeerLinkOwner* owner)> PeerLinkFactory;
 
 // Decodes one received packet against the owner's match and appends the command to the
 // match's command queue, unless the packet holds no whole command, the owner refuses it or the

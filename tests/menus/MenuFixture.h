@@ -16,6 +16,7 @@
 #include "menus/SavedMatchStore.h"
 #include "support/Scratch.h"
 #include "ui/UiFakes.h"
+#include "ui/UiTypes.h"
 #include "ui/ViewBase.h"
 
 namespace menutest {
@@ -128,6 +129,26 @@ class MenuTest : public ::testing::Test {
       menu.ButtonClickedEvent(c);
       Frame();
     }
+  }
+  // The centre of the first visible button of the top view that carries the command.
+  bool CentreOf(ButtonCommand command, float& x, float& y) {
+    ViewBase* view = menu.GetTopView();
+    for (int i = 0; i < view->GetItemCount(); ++i) {
+      const ViewItem& item = view->GetItems()[i];
+      if (item.kind != kViewItemButton || item.command != command || !item.visible || !item.quad) continue;
+      x = item.x + item.quad->mWidth / 2;
+      y = item.y + item.quad->mHeight / 2;
+      return true;
+    }
+    return false;
+  }
+  void Press(ButtonCommand command) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(CentreOf(command, x, y)) << "no button for command " << command;
+    Click(x, y);
+  }
+  void TypeKeys(const std::string& text) {
+    for (char c : text) Press(kBtnKeyFirst + static_cast<int>(std::string(kKeyboardCharacters).find(c)));
   }
   std::vector<ViewType> Stack() const { return Types(menu); }
   template <typename View>

@@ -1,19 +1,15 @@
 // The room client against the battle server program (tools/battleserver) on 127.0.0.1, in its
 // normal behaviour and its scripted misbehaviours, and the hand-over of the punched sockets to
 // the peer link.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "BattleServerProcess.h"
 #include "FakeMatch.h"
 #include "RecordingLobby.h"
 #include "UdpTestSocket.h"
@@ -21,81 +17,18 @@
 #include "net/BattleServerManager.h"
 #include "net/NetworkManager.h"
 
-extern char** environ;
-
 namespace {
-
-// The server program on a free loopback port, for one test, stopped when the test ends.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::string& mode) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::vector<std::string> args = {BRAK_SERVER_PATH, "--address", "127.0.0.1", "--port", "0", "--mode", mode,
-                                     "--seconds", "120", "--quiet"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    if (posix_spawn(&mPid, BRAK_SERVER_PATH, &actions, nullptr, argv.data(), environ) != 0) mPid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    mPort = ReadListeningPort(fds[0]);
-    close(fds[0]);
-  }
-  ~ServerProcess() {
-    if (mPid <= 0) return;
-    kill(mPid, SIGTERM);
-    int status;
-    waitpid(mPid, &status, 0);
-  }
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-
-  int Port() const { return mPort; }
-
- private:
-  // The port of the line "brakserver listening on 127.0.0.1:PORT (mode ...)".
-  static int ReadListeningPort(int fd) {
-    std::string line;
-    char ch;
-    while (line.find('\n') == std::string::npos) {
-      pollfd entry = {fd, POLLIN, 0};
-      if (poll(&entry, 1, 20000) <= 0 || read(fd, &ch, 1) != 1) return 0;
-      line += ch;
-    }
-    size_t colon = line.find("127.0.0.1:");
-    return colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 10);
-  }
-
-  pid_t mPid = -1;
-  int mPort = 0;
-};
-
-struct Player {
-  explicit Player(int serverPort) {
-    lobby.mServerPort = serverPort;
-    client = std::make_unique<BattleServerManager>(&lobby);
-  }
-  bool Has(const std::string& report) const {
-    return std::find(lobby.mLog.begin(), lobby.mLog.end(), report) != lobby.mLog.end();
-  }
-  RecordingLobby lobby;
-  std::unique_ptr<BattleServerManager> client;
-};
 
 // Frames of every player, each waiting a few milliseconds for a datagram, until done holds or
 // the bound is reached.
-bool RunFrames(std::vector<Player*> players, const std::function<bool()>& done, int maxFrames = 3000) {
+bool RunFrames(std::vector<RoomPlayer*> players, const std::function<bool()>& done, int maxFrames = 3000) {
   for (int frame = 0; frame < maxFrames && !done(); ++frame) {
     std::vector<pollfd> entries;
-    for (Player* p : players) {
+    for (RoomPlayer* p : players) {
       if (p->client->GetSocket() != -1) entries.push_back({p->client->GetSocket(), POLLIN, 0});
     }
     poll(entries.data(), entries.size(), 5);
-    for (Player* p : players) p->client->UpdateNetwork();
+    for (RoomPlayer* p : players) p->client->UpdateNetwork();
   }
   return done();
 }
@@ -110,11 +43,11 @@ class JoinAnyModeTest : public ServerProgramTest, public ::testing::WithParamInt
 
 // Two players ask for any room: the first gets one and waits, the second is paired with it,
 // and the punching ends with each reporting its role once, whatever the server sends besides.
-TEST_P(JoinAnyModeTest, TwoPlayersArePairedAndPunchThrough) {
+TEST_P(JoinAnyModeTest, TwoRoomPlayersArePairedAndPunchThrough) {
   ServerProcess server(GetParam());
   ASSERT_GT(server.Port(), 0);
-  Player ann(server.Port());
-  Player bob(server.Port());
+  RoomPlayer ann(server.Port());
+  RoomPlayer bob(server.Port());
   ASSERT_TRUE(ann.client->Bind());
   ann.client->JoinAnyRoom("ANN", "--");
   ASSERT_TRUE(RunFrames({&ann}, [&] { return ann.Has("RoomCreated"); }));
@@ -141,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, JoinAnyModeTest,
 TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) {
   ServerProcess server("normal");
   ASSERT_GT(server.Port(), 0);
-  Player owner(server.Port());
+  RoomPlayer owner(server.Port());
   ASSERT_TRUE(owner.client->Bind());
   owner.client->CreateRoom("ROOM1", "123", "ANN", "--");
   ASSERT_TRUE(RunFrames({&owner}, [&] { return owner.Has("RoomCreated"); }));
@@ -160,7 +93,7 @@ TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) 
   };
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.name);
-    Player other(server.Port());
+    RoomPlayer other(server.Port());
     ASSERT_TRUE(other.client->Bind());
     if (r.create) {
       other.client->CreateRoom(r.room, r.password, "CAT", "--");
@@ -171,7 +104,7 @@ TEST_F(ServerProgramTest, NamedRoomsAnswerTakenUnknownAndWrongPasswordThenPair) 
     EXPECT_EQ(other.lobby.mLog, std::vector<std::string>{r.report});
   }
 
-  Player joiner(server.Port());
+  RoomPlayer joiner(server.Port());
   ASSERT_TRUE(joiner.client->Bind());
   joiner.client->JoinRoom("ROOM1", "123", "BOB", "--");
   ASSERT_TRUE(RunFrames({&owner, &joiner},
@@ -194,7 +127,7 @@ TEST_F(ServerProgramTest, ScriptedRefusalsAndSilence) {
     SCOPED_TRACE(c.mode);
     ServerProcess server(c.mode);
     ASSERT_GT(server.Port(), 0);
-    Player player(server.Port());
+    RoomPlayer player(server.Port());
     ASSERT_TRUE(player.client->Bind());
     if (c.request == 0) player.client->CreateRoom("ROOM1", "", "ANN", "--");
     if (c.request == 1) player.client->JoinRoom("ROOM1", "123", "ANN", "--");
@@ -208,7 +141,7 @@ TEST_F(ServerProgramTest, ScriptedRefusalsAndSilence) {
   }
 }
 
-class LinkOwner : public INetworkManagerOwner {
+class LinkOwner : public IPeerLinkOwner {
  public:
   BaseGameState* GetGameState() override { return &mMatch; }
   FakeMatch mMatch;
@@ -219,8 +152,8 @@ class LinkOwner : public INetworkManagerOwner {
 TEST_F(ServerProgramTest, ThePunchedSocketsCarryTheMatchLink) {
   ServerProcess server("normal");
   ASSERT_GT(server.Port(), 0);
-  Player ann(server.Port());
-  Player bob(server.Port());
+  RoomPlayer ann(server.Port());
+  RoomPlayer bob(server.Port());
   ASSERT_TRUE(ann.client->Bind());
   ann.client->CreateRoom("ROOM1", "", "ANN", "--");
   ASSERT_TRUE(RunFrames({&ann}, [&] { return ann.Has("RoomCreated"); }));

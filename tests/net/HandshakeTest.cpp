@@ -2,10 +2,13 @@
 // memory, each frame of the host followed by one of the joiner.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <functional>
 
 #include "MemoryLink.h"
 #include "SetupFakes.h"
+#include "UdpTestSocket.h"
 #include "net/Actions.h"
 #include "net/BinaryStream.h"
 #include "support/Scratch.h"
@@ -39,6 +42,11 @@ class HandshakeTest : public ::testing::Test {
     return done();
   }
   bool BothPlaying() { return mHost.State() == kSetupPlaying && mJoiner.State() == kSetupPlaying; }
+  // The side whose turn it is ends it, as the match does: the switch, sent to the other side.
+  static void SwitchTurn(SetupMatch& side) {
+    side.SwitchToNextPlayer();
+    side.Tell(kActionSwitchToNextPlayer);
+  }
   bool RunUntilBothPlaying() {
     return RunUntil([this] { return BothPlaying(); });
   }
@@ -284,15 +292,43 @@ TEST_F(HandshakeTest, CommandsThatDoNotFitTheSetUpStateAreDropped) {
       {"host waits for the joiner's build",
        [this] { mPickPlayground = true; return mHost.State() == kSetupHostWaitJoinerReady; }, &mHost,
        "0 5 6 19 22 32"},
-      {"host plays", [this] { return BothPlaying(); }, &mHost,
-       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
-      {"joiner plays", [this] { return BothPlaying(); }, &mJoiner,
+      // The host has the first turn: the joiner may drive it, the host takes none of its commands.
+      {"host's turn, on the host", [this] { return BothPlaying() && mJoiner.mCurrentSide == 0; }, &mHost,
+       "0 19 20 21 22 28 32"},
+      {"host's turn, on the joiner", [this] { return BothPlaying() && mJoiner.mCurrentSide == 0; }, &mJoiner,
        "7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
+      // The host's turn ends: the joiner's turn commands may come, the host's no longer.
+      {"joiner's turn, on the host",
+       [this] {
+         if (mHost.mCurrentSide == 0) SwitchTurn(mHost);
+         return true;
+       },
+       &mHost,
+       "0 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 28 32 33 34"},
+      {"joiner's turn, on the joiner", [this] { return mJoiner.mCurrentSide == 1; }, &mJoiner,
+       "7 19 20 21 22 28 32"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(RunUntil(c.reached)) << c.what;
     EXPECT_EQ(AcceptedIds(*c.receiver), c.accepted) << c.what;
   }
+}
+
+TEST_F(HandshakeTest, APeerThatDrivesTheLocalTurnIsIgnoredAndTheMatchGoesOn) {
+  ASSERT_TRUE(RunUntilBothPlaying());
+  ASSERT_EQ(mHost.mCurrentSide, 0);  // the host's own turn
+  Inject(mJoiner, mLinks.Host(), kActionWalkLeft);
+  Inject(mJoiner, mLinks.Host(), kActionPause);
+  mHost.Frame();
+  EXPECT_EQ(mHost.Count("WalkLeft"), 0);
+  EXPECT_EQ(mHost.Count("Pause"), 1);  // not a command of a turn
+  EXPECT_EQ(mHost.State(), kSetupPlaying);
+  EXPECT_TRUE(mHost.Linked());
+
+  SwitchTurn(mHost);
+  Inject(mJoiner, mLinks.Host(), kActionWalkLeft);
+  mHost.Frame();
+  EXPECT_EQ(mHost.Count("WalkLeft"), 1);
 }
 
 TEST_F(HandshakeTest, TheJoinerBuildsOnePlaygroundPerSetUpAndNobodyRetriesBeforeTheMatchIsBuilt) {
@@ -379,6 +415,47 @@ TEST(HandshakeHostTest, AHostWhoseLinkCannotOpenEndsTheSetUp) {
     EXPECT_EQ(host.State(), kSetupIdle) << withLink;
     EXPECT_EQ(host.mMenu.LastDialog(), "Game host not found\nPlease check Internet") << withLink;
     EXPECT_FALSE(host.Linked());
+  }
+}
+
+// The socket the lobby handed to the menu: the manager takes it when the network set-up begins;
+// a link that gets it closes it with itself, and a set-up that never gives it to a link closes
+// it when it ends.
+TEST(HandshakeSocketTest, AHandedOverSocketIsClosedOnceByWhoeverEndsUpWithIt) {
+  testsupport::ScratchDir scratch;
+  RecordingSavedMatch saved;
+  struct Case {
+    const char* name;
+    GameType type;
+    bool withLink;
+    int frames;
+    bool openAfterSetUp;  // still open once the frames have run, before the match goes
+  };
+  const Case cases[] = {
+      {"host without a link", kGameNetworkServer, false, 3, false},
+      {"joiner without a link", kGameNetworkClient, false, 3, false},
+      {"host gone before its link opens", kGameNetworkServer, true, 0, true},
+      {"joiner gone before its link opens", kGameNetworkClient, true, 0, true},
+      {"host whose link has it", kGameNetworkServer, true, 3, true},
+  };
+  for (const Case& c : cases) {
+    UdpTestSocket lobby;
+    int fd = lobby.Release();
+    MemoryLinkPair links;
+    {
+      auto match = std::make_unique<SetupMatch>(c.type, c.withLink ? links.HostFactory() : nullptr);
+      match->mMenu.mSocket = fd;
+      match->Start();
+      for (int i = 0; i < c.frames; ++i) match->Frame();
+      EXPECT_EQ(fcntl(fd, F_GETFD) != -1, c.openAfterSetUp) << c.name;
+      if (c.withLink && c.frames > 0) {
+        EXPECT_EQ(links.mServerSocket, fd) << c.name;
+      }
+    }
+    bool linkOwnsIt = c.withLink && c.frames > 0;
+    // A memory link closes nothing: the socket it was given is the test's to close.
+    EXPECT_EQ(fcntl(fd, F_GETFD) != -1, linkOwnsIt) << c.name;
+    if (linkOwnsIt) close(fd);
   }
 }
 

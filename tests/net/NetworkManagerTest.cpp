@@ -19,7 +19,7 @@
 
 namespace {
 
-class LinkOwner : public INetworkManagerOwner {
+class LinkOwner : public IPeerLinkOwner {
  public:
   BaseGameState* GetGameState() override { return &mMatch; }
   bool AcceptRemoteAction(ActionBase* /*action*/) override { return mAccept; }

@@ -1,6 +1,8 @@
 #pragma once
 // The lobby's side of the room client for tests: every report is written to a log, and the
 // server address and preset ports are plain fields.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,4 +34,18 @@ class RecordingLobby : public IBattleServerCallback {
   int mServerPort = 0;
   int mPort1 = 0;
   int mPort2 = 0;
+};
+
+// A player of the room tests: a room client of its own, reporting to a recording lobby, on the
+// battle server at that port of 127.0.0.1.
+struct RoomPlayer {
+  explicit RoomPlayer(int serverPort) {
+    lobby.mServerPort = serverPort;
+    client = std::make_unique<BattleServerManager>(&lobby);
+  }
+  bool Has(const std::string& report) const {
+    return std::find(lobby.mLog.begin(), lobby.mLog.end(), report) != lobby.mLog.end();
+  }
+  RecordingLobby lobby;
+  std::unique_ptr<BattleServerManager> client;
 };

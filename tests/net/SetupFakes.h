@@ -40,8 +40,8 @@ class SetupMenu : public StubMenu {
   }
   void GetChosenPlaygroundFileName(std::string& name) override { name = mChosenPlayground; }
   int GetSocket() override { return mSocket; }
-  int GetLocalPort(bool forClient) override { return forClient ? 1235 : 1234; }
-  int GetRemoteServerPort() override { return 1234; }
+  int GetLocalPort(bool forClient) override { return forClient ? mClientPort : mHostPort; }
+  int GetRemoteServerPort() override { return mRemotePort; }
   void GetIPString(std::string& ip) override { ip = "127.0.0.1"; }
   bool IsRetryPlay() override { return mRetryPlay; }
   GameType GetGameType() override { return mGameType; }
@@ -76,6 +76,8 @@ class SetupMenu : public StubMenu {
   bool mDialogShown = false;
   std::string mChosenPlayground = "arena";
   int mSocket = -1;
+  // The menu's ports without a lobby: the host's, the joiner's own and the one it connects to.
+  int mHostPort = 1234, mClientPort = 1235, mRemotePort = 1234;
   bool mRetryPlay = false;
   GameType mGameType = kGameCpuVsCpu;
 };
@@ -212,6 +214,7 @@ class SetupMatch : public StubMatch {
 
   // What a sent command reads and a received one does during play.
   bool CurrentCharacterIsStable() override { return mStable; }
+  bool IsControlledByLocal() override { return mCurrentSide >= 0 && mSides[mCurrentSide] != kPlayerRemote; }
   void WalkLeft() override { Call("WalkLeft"); }
   void Pause() override { Call("Pause"); }
 

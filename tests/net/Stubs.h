@@ -56,7 +56,7 @@ class StubMenu : public IViewController {
   void SavePlayerName(const std::string& userName) override {}
   void StartGameServer(int socket, int gameServerPort) override {}
   void ConnectGameServer(int socket, int localPort, const char* gameServerIP, int gameServerPort) override {}
-  int GetSocket() override { return {}; }
+  int GetSocket() override { return -1; }
   void ShowDialog(const char* promptMessage, DialogType dialogType, ResultDialogImageType resultDialogImageType) override {}
   void DismissDialog() override {}
   bool DialogDisplayed() override { return {}; }
