@@ -215,6 +215,8 @@ struct KeptKind {
   const char* playground;
 };
 
+void PrintTo(const KeptKind& kind, std::ostream* out) { *out << kind.what; }
+
 class KeptKindTest : public RestoreTest, public ::testing::WithParamInterface<KeptKind> {};
 
 // The first live brick (after skipping some) that a blast breaks at once, or that a hit weakens.
