@@ -234,6 +234,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   bool IsUnderway() const override { return mCurrentPlayerIndex >= 0; }
   void CollectRestoreData(GameSave& save) override;
   const TreasureManager* GetTreasureManager() const override { return mTreasureManager.get(); }
+  // A projectile as the saved match keeps it (not destroyed); velocities 0 without a body.
+  static BulletData SavedBulletOf(BulletBase* bullet);
   // Gives the match built afresh from its playground the state of the saved match, after its
   // first turn was given. A record that does not fit the playground is not applied at all: the
   // match plays on from its start, and the record forgets the match.

@@ -186,21 +186,23 @@ void GameStatePrototype::CollectRestoreData(GameSave& save) {
   Character* current = GetCurrentCharacter();
   const int queueTick = mActionManager ? mActionManager->GetCurrentTick() : 0;
   save.SetTurnTick(current ? current->mTurnTicksLeft : queueTick);
-  for (BulletBase* bullet : mBullets) {
-    if (!IsSavedBulletType(bullet->GetBulletType())) continue;
-    BulletData data;
-    const b2Vec2 p = bullet->GetPosition();
-    data.type = bullet->GetBulletType();
-    data.x = p.x;
-    data.y = p.y;
-    data.angle = bullet->GetAngle();
-    if (b2Body* body = bullet->GetBody()) {
-      data.angularVelocity = body->GetAngularVelocity();
-      data.velocityX = body->GetLinearVelocity().x;
-      data.velocityY = body->GetLinearVelocity().y;
-    }
-    save.AddBullet(data);
+  for (BulletBase* bullet : mBullets)
+    if (IsSavedBulletType(bullet->GetBulletType())) save.AddBullet(SavedBulletOf(bullet));
+}
+
+BulletData GameStatePrototype::SavedBulletOf(BulletBase* bullet) {
+  BulletData data;
+  const b2Vec2 p = bullet->GetPosition();
+  data.type = bullet->GetBulletType();
+  data.x = p.x;
+  data.y = p.y;
+  data.angle = bullet->GetAngle();
+  if (b2Body* body = bullet->GetBody()) {
+    data.angularVelocity = body->GetAngularVelocity();
+    data.velocityX = body->GetLinearVelocity().x;
+    data.velocityY = body->GetLinearVelocity().y;
   }
+  return data;
 }
 
 // ---- Continuing ----

@@ -50,21 +50,8 @@ KeptState StateOf(RecordingMatch& match) {
     const b2Vec2 p = brick->GetPosition();
     state.bricks.push_back({brick->col(), brick->row(), brick->GetType(), p.x, p.y, brick->GetAngle()});
   }
-  for (BulletBase* bullet : match.GetBullets()) {
-    if (!IsSavedBulletType(bullet->GetBulletType())) continue;
-    BulletData data;
-    const b2Vec2 p = bullet->GetPosition();
-    data.type = bullet->GetBulletType();
-    data.x = p.x;
-    data.y = p.y;
-    data.angle = bullet->GetAngle();
-    if (b2Body* body = bullet->GetBody()) {
-      data.angularVelocity = body->GetAngularVelocity();
-      data.velocityX = body->GetLinearVelocity().x;
-      data.velocityY = body->GetLinearVelocity().y;
-    }
-    state.bullets.push_back(data);
-  }
+  for (BulletBase* bullet : match.GetBullets())
+    if (IsSavedBulletType(bullet->GetBulletType())) state.bullets.push_back(GameStatePrototype::SavedBulletOf(bullet));
   state.side = match.GetCurrentPlayerIndex();
   if (Player* side = match.GetPlayer(state.side)) state.character = side->GetCurrentIndex();
   if (const TreasureManager* treasure = match.GetTreasureManager()) state.treasure = treasure->GetTreasureData();
