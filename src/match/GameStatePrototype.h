@@ -8,7 +8,9 @@
 //   MatchDrawing.cpp   drawing the world and the heads-up display
 //   MatchQueries.cpp   what bricks, characters and projectiles ask of the match; snapshots
 //   MatchControls.cpp  moving, aiming and the weapon of the current character; pause and leave
-//   MatchFiring.cpp    projectiles: making, registering and stepping them; weapon boxes
+//   MatchFiring.cpp    firing, projectiles and their blasts, broken bricks and their coins, the
+//                      brick creator, weapon boxes
+//   MatchResults.cpp   the result: who won, what is shown and scored, the result dialog
 //   MatchSave.cpp      keeping a running match for the next start, and continuing it
 // The menus make a match view through MatchView.h only.
 #include <array>
@@ -37,6 +39,7 @@ class JQuad;
 class JSprite;
 class ScrollBar;
 class TreasureManager;
+struct GameResult;
 class hgeFont;
 struct MatchButtonDefine;
 struct RestorePlan;
@@ -131,8 +134,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   void InitTreasureManager(uint32_t seed) override;
   uint32_t GetTreasureRandomSeed() override;
   void InitResultDialogButtonStatus() override;
-  void RemoteResultDialogDisplayed() override {}
-  void NetworkGameDisconnected(bool /*ending*/) override {}
+  void RemoteResultDialogDisplayed() override;
+  void NetworkGameDisconnected(bool ending) override;
 
   // ---- Turns (MatchTurns.cpp) ----
   bool IsCurrentCharacter(Character* character) override;
@@ -188,12 +191,12 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   float GetTargetLineZoomScale() override;
 
   // ---- Projectiles (MatchFiring.cpp) ----
-  void Fire() override {}
+  void Fire() override;
   bool CouldFire() override;
   void GenerateBullet(BulletType bulletType, const AimInfo& aimInfo) override;
   void AddBullet(BulletBase* bullet) override;
-  void AddBulletExplode(float /*x*/, float /*y*/, BulletBase* /*bullet*/) override {}
-  void RepairBrick(float /*x*/, float /*y*/, float /*power*/) override {}
+  void AddBulletExplode(float x, float y, BulletBase* bullet) override;
+  void RepairBrick(float x, float y, float power) override;
   void MoveCurrentCharacterTo(float x, float y) override;
   bool NeedToGetWeaponBox(WeaponType weaponType) override;
   void CheckWeaponStatus() override;
@@ -252,6 +255,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   const std::vector<std::unique_ptr<BaseButton>>& GetButtons() const { return mButtons; }
   BaseButton* GetButton(ButtonCommand command) const;
   bool IsResultDecided() const { return mResultDecided; }
+  int GetTrainingFireCount() const { return mTrainingFireCount; }
   int GetTutorialStep() const { return mTutorialStep; }
   float GetPhysicsTime() const { return mPhysicsTime; }
   int GetPhysicsStepCount() const { return mPhysicsStepCount; }
@@ -297,8 +301,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   bool DoSwitchNextCharacter();
   void UpdateButtons();
   void HideControls();
-  void JudgeResult();
-  void ShowResultDialog();
   void StartHint(int step, const char* picture);
   Player* CurrentPlayer() const;
   int SurvivingSideCount() const;
@@ -310,6 +312,10 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   void UpdateBullets(float dt);
   void MoveTrail(JParticleEffect* effect, BulletBase* bullet);
   void ExplodeBullet(BulletBase* bullet);
+  void DeleteExplodedBullets(const std::vector<BulletBase*>& waiting);
+  void SyncGrenadeExplosion(BulletBase* grenade, float& x, float& y);
+  void RemoveBrokenBricks();
+  void ReleaseTreasures(Brick& brick);
   void RecordGoneWeaponBox(BulletBase* box);
   BulletBase* FirstActiveBullet() const;
   bool HasUnstableWeaponBox() const;
@@ -322,6 +328,16 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   void RestoreTurn(const GameSave& save);
   void RestoreBullets(const RestorePlan& plan);
   BulletBase* MakeRestoredBullet(const BulletData& data);
+
+  // ---- MatchResults.cpp ----
+  void ClearResult();
+  void JudgeResult();
+  Player* Winner() const;
+  std::string Headline() const;
+  void StoreResult();
+  void StoreNetworkResult(GameResult& result, Player* winner);
+  void ShowResult(const std::string& headline, DialogType dialogType);
+  void ShowResultDialog();
 
   // ---- MatchDrawing.cpp ----
   void RenderWorld();
@@ -402,6 +418,9 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   int mAIIdleFrames = 0;
   bool mResultDecided = false;
   int mFramesSinceResult = 0;
+  std::string mResultText;
+  DialogType mResultDialogType = -1;
+  ResultDialogImageType mResultImageType = kResultImageNone;
   int mMusic = -1;
   bool mUseButtonPower = true;
   float mHomeTimer = 0.0f;

@@ -1,22 +1,32 @@
-// Projectiles: whether the current character may fire, making and registering projectiles with
-// the camera following them, the cannon's recoil, stepping every projectile once per physics
-// step with its trail, and the weapon boxes of arcade matches.
+// Projectiles: whether the current character may fire and the start of its shot, making and
+// registering projectiles with the camera following them, the cannon's recoil, stepping every
+// projectile once per physics step with its trail, the blast of grenades and cannon balls,
+// broken bricks and the coins they release, the brick creator and the exchange, and the weapon
+// boxes of arcade matches.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/JParticleEffect.h"
 #include "engine/JParticleSystem.h"
 #include "match/GameStatePrototype.h"
+#include "net/ActionBase.h"
+#include "weapons/Blast.h"
 #include "weapons/BulletBase.h"
 #include "weapons/BulletFactory.h"
 #include "weapons/BulletWeaponBox.h"
+#include "world/EffectRenderer.h"
 #include "world/GameSave.h"
+#include "world/GameSound.h"
 #include "world/Physics.h"
+#include "world/TreasureManager.h"
 
 namespace {
 
 // Projectiles above this line (y grows downward) still wait to be fetched in an arcade match.
 constexpr float kWaitingBoxLine = 6.08f;  // m
+constexpr int kSoundExplode = 0;           // "brakmolen_playscreen_explode.wav"
+constexpr int kBlastHintStep = 4;
+constexpr int kTreasureHintStep = 6;
 
 // A projectile that a turn waits for: not a weapon box nor its table, and still moving.
 bool IsActive(BulletBase* bullet) { return bullet->GetBulletType() < kBulletWeaponBoxTable && !bullet->IsStable(); }
@@ -36,6 +46,18 @@ bool GameStatePrototype::CouldFire() {
   // Elsewhere a shot needs somebody left to hit.
   Player* other = mPlayground.GetPlayer(mCurrentPlayerIndex == 0 ? 1 : 0);
   return other && other->HasSurvivor();
+}
+
+// ---- Firing ----
+
+void GameStatePrototype::Fire() {
+  Character* current = GetCurrentCharacter();
+  if (!current || FirstActiveBullet() || !CouldFire()) return;
+  mHomeTimer = 0.0f;  // the camera stays with the shot
+  current->Fire();
+  // The peer repeats the shot; the side that fires a grenade also decides where it explodes.
+  if (current->GetWeaponType() == kWeaponGrenade) SendToPeer(kActionSetRemoteFire);
+  SendToPeer(kActionFire);
 }
 
 // ---- Making projectiles ----
@@ -78,8 +100,15 @@ void GameStatePrototype::UpdateBullets(float dt) {
     ExplodeBullet(bullet);
     exploded = true;
   }
-  if (!exploded) return;
-  // Every projectile that finished goes only now, so that two exploding in one step both explode.
+  if (exploded) DeleteExplodedBullets(waiting);
+  RemoveBrokenBricks();
+  if (exploded && IsArcadeGame())
+    for (const auto& brick : mPlayground.mBricks) brick->WakeUpMovableBrick();
+}
+
+// Every projectile that finished goes only after the loop, so that two exploding in one step
+// both explode; a grenade waiting for the peer's explosion point stays.
+void GameStatePrototype::DeleteExplodedBullets(const std::vector<BulletBase*>& waiting) {
   std::vector<BulletBase*> kept;
   for (BulletBase* bullet : mBullets) {
     const bool stays = !bullet->ShouldExplode() || std::find(waiting.begin(), waiting.end(), bullet) != waiting.end();
@@ -108,6 +137,96 @@ void GameStatePrototype::ExplodeBullet(BulletBase* bullet) {
     JParticleSystem::GetInstance()->StartEffect(mGrenadeSmokeEffect.get());
   }
   bullet->Explode();
+}
+
+// ---- The blast ----
+
+void GameStatePrototype::AddBulletExplode(float x, float y, BulletBase* bullet) {
+  if (!bullet) return;
+  if (bullet->GetBulletType() == kBulletGrenade) SyncGrenadeExplosion(bullet, x, y);
+  std::vector<Character*> characters;
+  for (const auto& side : mPlayground.mPlayers) side->CollectAllLiveCharacters(characters);
+  const bool reachedSecondLook = ExplodeOnCharacters(bullet, characters);
+  if (reachedSecondLook && !mBlastHintShown && mTutorialStep == 0) {
+    mBlastHintShown = true;
+    StartHint(kBlastHintStep, "tutorial_t09.png");
+  }
+  std::vector<Brick*> bricks;
+  for (const auto& brick : mPlayground.mBricks) bricks.push_back(brick.get());
+  ExplodeOnBricks(bullet, bricks);
+  RemoveBrokenBricks();
+  PlayEffectAnim(kEffectExplosion, x * kPhysicalWorldScale, y * kPhysicalWorldScale);
+  PlayGameSound(kSoundExplode);
+}
+
+// The firing side's grenade tells the peer where it went off; the peer's grenade goes off at
+// that point, whatever its own flight did.
+void GameStatePrototype::SyncGrenadeExplosion(BulletBase* grenade, float& x, float& y) {
+  if (!mSyncExplodePending) {
+    mLastExplodeX = x;
+    mLastExplodeY = y;
+    SendToPeer(kActionSetExplodePosition);
+    return;
+  }
+  x = mLastExplodeX;
+  y = mLastExplodeY;
+  if (b2Body* body = grenade->GetBody()) body->SetTransform(b2Vec2(x, y), 0.0f);
+  mWaitRemoteExplode = false;
+  mSyncExplodePending = false;
+}
+
+// ---- Broken bricks ----
+
+// In list order: the saved match keeps the cell as destroyed, the brick releases its coins
+// (none in training), and it goes.
+void GameStatePrototype::RemoveBrokenBricks() {
+  auto& bricks = mPlayground.mBricks;
+  for (size_t i = 0; i < bricks.size();) {
+    Brick* brick = bricks[i].get();
+    if (!brick->IsBroken()) {
+      ++i;
+      continue;
+    }
+    GameSave::Instance()->AddDestroyedBrick(brick->col(), brick->row());
+    if (!IsTrainingGame()) ReleaseTreasures(*brick);
+    auto& changing = mPlayground.mNeedUpdateBricks;
+    changing.erase(std::remove(changing.begin(), changing.end(), brick), changing.end());
+    bricks.erase(bricks.begin() + i);
+  }
+}
+
+void GameStatePrototype::ReleaseTreasures(Brick& brick) {
+  if (!mTreasureManager) return;
+  TreasureList treasures;
+  mTreasureManager->GetNextTreasuresForBrick(treasures);
+  const b2Vec2 at = brick.GetPosition();
+  for (const TreasureFireDefine& treasure : treasures) {
+    AimInfo aim = treasure.aim;
+    aim.shooter = nullptr;
+    aim.x = at.x;
+    aim.y = at.y;
+    GenerateBullet(treasure.bulletType, aim);
+  }
+  if (!treasures.empty() && !mTreasureHintShown && mTutorialStep == 0) {
+    mTreasureHintShown = true;
+    StartHint(kTreasureHintStep, "tutorial_t07.png");
+  }
+}
+
+// ---- Brick creator ----
+
+void GameStatePrototype::RepairBrick(float x, float y, float power) {
+  int col = 0, row = 0;
+  Brick::PositionToColRow(x, y, col, row);
+  if (Brick* brick = mPlayground.FindBrickByColRow(col, row)) {
+    brick->AddPower(power);
+    return;
+  }
+  auto made = std::make_unique<Brick>(this, mWorld, col, row, 0, kBrickStonePower1);
+  made->CreateBody();
+  made->AddPower(power - 1.0f);  // a new brick starts at power 1
+  mPlayground.mNeedUpdateBricks.push_back(made.get());
+  mPlayground.mBricks.push_back(std::move(made));
 }
 
 BulletBase* GameStatePrototype::FirstActiveBullet() const {

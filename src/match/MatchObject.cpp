@@ -128,7 +128,7 @@ void GameStatePrototype::ClearProperties() {
   mTurnSettleFrames = 0;
   mSignBounce = 0;
   mSignTicks = 0;
-  InitResultDialogButtonStatus();
+  ClearResult();
   ResetTutorial();
 }
 

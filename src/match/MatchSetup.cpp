@@ -151,7 +151,7 @@ void GameStatePrototype::ResetForRetry() {
   GameSave::Instance()->ForgetMatch();
 }
 
-// ---- Treasures and results ----
+// ---- Treasures ----
 
 void GameStatePrototype::InitTreasureManager(uint32_t seed) {
   if (seed == 0) seed = mTickCount() / 1000u;
@@ -161,8 +161,3 @@ void GameStatePrototype::InitTreasureManager(uint32_t seed) {
 }
 
 uint32_t GameStatePrototype::GetTreasureRandomSeed() { return mTreasureManager ? mTreasureManager->GetTreasureData().seed : 0; }
-
-void GameStatePrototype::InitResultDialogButtonStatus() {
-  // Local matches show their result at once; a network match waits for the peer's.
-  mResultDialogAtOnce = mGameType >= kGameTrainingGrenade && mGameType <= kGame1PVs2P;
-}

@@ -130,8 +130,10 @@ void DialogBase::Render() {
   if (mImageType != kResultImageNone && IsNetworkGame(gameType) && mController) {
     std::string names[2], codes[2];
     mController->GetPlayersNameAndCountryCode(names[0], codes[0], names[1], codes[1]);
-    std::string winner = gLastWinner() == 0 ? names[0] : names[1];
-    services->DrawText(mLargeFont, 240, 44, kFontAlignCenter, UpperCase(winner + " WINS").c_str());
+    // A match that nobody won (both sides gone at once) names no winner.
+    const int winnerSide = gLastWinner();
+    const std::string headline = winnerSide < 0 ? "Nobody wins" : (winnerSide == 0 ? names[0] : names[1]) + " WINS";
+    services->DrawText(mLargeFont, 240, 44, kFontAlignCenter, UpperCase(headline).c_str());
   } else {
     float y = (mDialogType == kDialogPause || mImageType != kResultImageNone) ? 44.0f : 119.0f;
     for (const std::string& line : mLines) {

@@ -72,10 +72,10 @@ class MatchData {
 // match; the playground to play and the level index are set by the test.
 class MatchMenu : public StubMenu {
  public:
-  void ShowDialog(const char* text, DialogType type, ResultDialogImageType) override {
+  void ShowDialog(const char* text, DialogType type, ResultDialogImageType image) override {
     // A dialog on top is replaced, as the menu state does.
     if (!mDialogs.empty()) mDialogs.pop_back();
-    mDialogs.push_back({text ? text : "", type});
+    mDialogs.push_back({text ? text : "", type, image});
     mShown.push_back(text ? text : "");
   }
   void DismissDialog() override {
@@ -90,10 +90,22 @@ class MatchMenu : public StubMenu {
   int GetChooseIndex() override { return mChooseIndex; }
   bool IsRightHand() override { return mRightHand; }
   void SetCharacterCount(int count) override { mCharacterCount = count; }
+  bool IsRetryPlay() override { return mRetryPlay; }
+  void GetPlayerName(std::string& name) override { name = mPlayerName; }
+  void TraingResult(bool won, int fireCount) override { mTrainingResults.push_back({won, fireCount}); }
+  void RefreshPlaygroundList() override { ++mListRefreshes; }
+  void SetActiveCharacterCount(int count) override { mActiveCharacterCount = count; }
+  void SetReplayGame() override { ++mReplays; }
+  void SetNextGame() override { ++mNextGames; }
 
   struct Dialog {
     std::string text;
     DialogType type;
+    ResultDialogImageType image = kResultImageNone;
+  };
+  struct TrainingResult {
+    bool won;
+    int fireCount;
   };
   std::vector<Dialog> mDialogs;
   std::vector<std::string> mShown;  // every dialog text in order
@@ -102,20 +114,36 @@ class MatchMenu : public StubMenu {
   int mChooseIndex = 5;
   bool mRightHand = false;
   int mCharacterCount = -1;
+  bool mRetryPlay = false;  // a retried training skips the loading wait
+  std::string mPlayerName = "Player";
+  std::vector<TrainingResult> mTrainingResults;
+  int mListRefreshes = 0;
+  int mActiveCharacterCount = -1;
+  int mReplays = 0, mNextGames = 0;
 };
 
-// The match with its heads-up texts recorded instead of drawn, and a look at it just before and
-// after it takes a saved match's state back.
+// The match with its heads-up texts recorded instead of drawn, the effects it plays, and a look
+// at it just before and after it takes a saved match's state back.
 class RecordingMatch : public GameStatePrototype {
  public:
   using GameStatePrototype::GameStatePrototype;
+  struct Effect {
+    EffectAnimType type;
+    float x, y;  // pixels
+  };
   std::vector<HudText> mTexts;
+  std::vector<Effect> mEffects;
   std::function<void()> mBeforeRestore, mAfterRestore;
 
   void FinalizeRestoreGame() override {
     if (mBeforeRestore) mBeforeRestore();
     GameStatePrototype::FinalizeRestoreGame();
     if (mAfterRestore) mAfterRestore();
+  }
+
+  void PlayEffectAnim(EffectAnimType type, float x, float y) override {
+    mEffects.push_back({type, x, y});
+    GameStatePrototype::PlayEffectAnim(type, x, y);
   }
 
   // The texts drawn with the font, in order.
@@ -130,15 +158,19 @@ class RecordingMatch : public GameStatePrototype {
   void DrawHudText(const HudText& text) override { mTexts.push_back(text); }
 };
 
-// A match of the game type on the named playground, started as the menu state starts it, on a
-// fake clock of 60 frames a second.
+// A match of the game type on the named playground, started as the menu state starts it (a
+// retried training without the loading wait), on a fake clock of 60 frames a second; a network
+// match gets its link from the factory given, else the game's own.
 class MatchRun {
  public:
-  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5) {
+  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool retry = false,
+           PeerLinkFactory links = nullptr) {
     mMenu.mGameType = gameType;
     mMenu.mPlayground = playground;
     mMenu.mChooseIndex = chooseIndex;
+    mMenu.mRetryPlay = retry;
     mMatch = std::make_unique<RecordingMatch>(&mMenu, gameType);
+    if (links) mMatch->SetPeerLinkFactory(std::move(links));
     mMatch->SetTickSource([this] { return mNowMs; });
     // The menu state covers a new match with an empty dialog until its loading dialog comes.
     mMenu.ShowDialog("", kDialogMessage, kResultImageNone);

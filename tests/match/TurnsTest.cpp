@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-#include "Fixtures.h"
-#include "MatchFixture.h"
+#include "PlayingMatch.h"
 #include "app/Parameter.h"
 #include "ui/Widgets.h"
 #include "world/Physics.h"
@@ -20,7 +19,7 @@ constexpr int kTurnTicks = 120;  // a short turn for the tests
 
 // A match of the game type on a small playground of the test's own, played from the menu's
 // choice through the match manager to its first turn, with turns of kTurnTicks frames.
-class TurnsTest : public ::testing::Test {
+class TurnsTest : public PlayingMatchTest {
  protected:
   TurnsTest() : mTicksEachTurn(Parameter::Instance()->mTicksEachTurn) {
     Parameter::Instance()->mTicksEachTurn = kTurnTicks;
@@ -30,23 +29,12 @@ class TurnsTest : public ::testing::Test {
     Parameter::Instance()->mTicksEachTurn = mTicksEachTurn;
   }
 
-  void Start(GameType type, const Fixture& fixture = Floor(), int chooseIndex = 5) {
-    mData.Scratch().Write("custom_playground/playground_fixture.xml", fixture.Xml());
-    mRun.reset();
-    mRun = std::make_unique<MatchRun>(type, "fixture", chooseIndex);
-    ASSERT_TRUE(mRun->Start());
-    ASSERT_EQ(Match().GetCurrentPlayerIndex(), 0);
-  }
-  RecordingMatch& Match() { return mRun->Match(); }
-  Character* Current() { return Match().GetCurrentCharacter(); }
   // Frames until the current side's time is up in the next frame.
   void RunOutTheTime() {
     for (int i = 0; i < 2 * kTurnTicks && Current()->mTurnTicksLeft > 1; ++i) mRun->Frame();
     ASSERT_EQ(Current()->mTurnTicksLeft, 1);
   }
 
-  MatchData mData;
-  std::unique_ptr<MatchRun> mRun;
   float mTicksEachTurn;
 };
 

@@ -1,8 +1,9 @@
-// The search for winning aims of the training courses, in the real world with the real weapon.
-// Too slow for every test run, so it is disabled; run it after a course changes:
+// The search for winning aims of the training courses, in the game's match. Too slow for every
+// test run, so it is disabled; run it after a course or the match changes:
 //   test_training --gtest_also_run_disabled_tests --gtest_filter='DISABLED_Search/*'
 // (one course per test, so the five can run side by side with a filter each). It keeps the
-// entries of levels whose text has not changed and searches the others again.
+// entries of levels whose text has not changed and whose shots still win, and searches the
+// others again.
 //
 // For every level it first fires every aim of a grid from the start (angles in 5 degree steps
 // all round, power in tenths, or twice as fine for the banana and for a level that the coarse
@@ -47,9 +48,8 @@ uint32_t DownMask(TrainingMatch& m) {
 }
 
 // Plays the shots, then the candidate; false when a shot could not be fired.
-bool Attempt(const gen::TrainingCourse& course, const std::string& text, const std::vector<TrainingAim>& shots,
-             Candidate& c) {
-  TrainingMatch m(course.weapon, text);
+bool Attempt(const gen::TrainingCourse& course, int level, const std::vector<TrainingAim>& shots, Candidate& c) {
+  TrainingMatch m(course, level);
   if (!m.Ok()) return false;
   for (const TrainingAim& aim : shots)
     if (!m.Shoot(aim)) return false;
@@ -94,10 +94,10 @@ int PowerSteps(const gen::TrainingCourse& course) {
   return gFineGrid || course.weapon == gen::TrainingWeapon::kBanana ? 20 : 10;
 }
 
-std::vector<Candidate> Grid(const gen::TrainingCourse& course, const std::string& text) {
+std::vector<Candidate> Grid(const gen::TrainingCourse& course, int level) {
   std::vector<Candidate> grid;
   if (course.weapon == gen::TrainingWeapon::kGun) {
-    TrainingMatch m(course.weapon, text);
+    TrainingMatch m(course, level);
     const b2Vec2 eye = m.Trainee()->GetPosition() + b2Vec2(0.0f, -0.06f);
     for (int t = 0; t < m.Targets()->GetCharacterCount(); ++t) {
       const b2Vec2 d = m.Targets()->GetCharacter(t)->GetPosition() - eye;
@@ -211,7 +211,7 @@ bool SearchLevel(const gen::TrainingCourse& course, int level, const std::string
   std::vector<int> group;
   int targets = 0;
   {
-    TrainingMatch m(course.weapon, text);
+    TrainingMatch m(course, level);
     if (!m.Ok()) return false;
     std::vector<pgcheck::Point> points;
     for (int i = 0; i < m.Targets()->GetCharacterCount(); ++i)
@@ -229,9 +229,9 @@ bool SearchLevel(const gen::TrainingCourse& course, int level, const std::string
     return mask;
   };
 
-  std::vector<Candidate> grid = Grid(course, text);
+  std::vector<Candidate> grid = Grid(course, level);
   for (Candidate& c : grid)
-    if (!Attempt(course, text, {}, c)) c.lost = true;
+    if (!Attempt(course, level, {}, c)) c.lost = true;
   MarkSteady(course, grid);
 
   float bits = 0.0f;
@@ -254,11 +254,11 @@ bool SearchLevel(const gen::TrainingCourse& course, int level, const std::string
       if (pass == 1) {
         if (out.shots.empty()) break;
         for (Candidate& c : grid)
-          if (!Attempt(course, text, out.shots, c)) c.lost = true;
+          if (!Attempt(course, level, out.shots, c)) c.lost = true;
         MarkSteady(course, grid);
       }
       kept = ChooseShot(grid, groups, groupMask, down, pass == 0 ? 40 : 1 << 30, [&](Candidate& next) {
-        return Attempt(course, text, out.shots, next);
+        return Attempt(course, level, out.shots, next);
       }, out.shots, down);
     }
     if (!kept) break;
@@ -288,9 +288,8 @@ TEST_P(TrainingAimSearch, Course) {
     const std::string name = TrainingLevelName(course, level);
     auto it = levels.find(name);
     if (it != levels.end() && it->second.hash == TrainingTextHash(text)) {
-      if (it->second.won) continue;
-      // Kept shots that win after all are taken as they are.
-      TrainingMatch match(course.weapon, text);
+      // Kept shots that (still) win are taken as they are.
+      TrainingMatch match(course, level);
       if (static_cast<int>(it->second.shots.size()) <= course.skills[level].first && match.Play(it->second.shots)) {
         it->second.won = true;
         continue;

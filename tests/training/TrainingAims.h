@@ -2,7 +2,7 @@
 // The winning aims of the training courses, kept in tests/data/training_aims/<prefix>.txt:
 // for every level the hash of the level's text (the aims belong to that very level), its
 // measured difficulty, and the shots that win it, in order. The search (TrainingAimSearch)
-// writes the files; the course test replays them in the real world.
+// writes the files; the course test replays them in the game's match.
 //
 //   level <name> <hash> <difficulty> won|open
 //   shot <degrees> <power> <wait frames>
@@ -31,12 +31,6 @@ inline uint32_t TrainingTextHash(const std::string& text) {
   uint32_t h = 2166136261u;
   for (unsigned char c : text) h = (h ^ c) * 16777619u;
   return h;
-}
-
-inline std::string TrainingLevelName(const gen::TrainingCourse& course, int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s_%02d", course.prefix, level + 1);
-  return name;
 }
 
 inline std::string TrainingAimsPath(const gen::TrainingCourse& course) {

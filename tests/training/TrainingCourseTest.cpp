@@ -1,6 +1,7 @@
-// The five training courses played in the real world with the real weapon: every level is won
-// within its first skill threshold of shots by the aims the search found for it (fired by the
-// trainee as a player fires them), and every course gets harder through its levels.
+// The five training courses played in the game's match: every level is won within its first
+// skill threshold of shots by the aims the search found for it (fired by the trainee as a
+// player fires them), the match judges it won with the number of shots fired, and every course
+// gets harder through its levels.
 #include <gtest/gtest.h>
 
 #include "TrainingAims.h"
@@ -32,11 +33,18 @@ TEST_P(TrainingCourseTest, EveryLevelIsWonWithinItsFirstThreshold) {
     }
     const int threshold = course.skills[level].first;
     EXPECT_LE(static_cast<int>(it->second.shots.size()), threshold);
-    TrainingMatch match(course.weapon, text);
+    TrainingMatch match(course, level);
     ASSERT_TRUE(match.Ok());
     EXPECT_TRUE(match.Play(it->second.shots))
         << match.TargetsLeft() << " targets left, the trainee " << (match.Lost() ? "down" : "standing");
     EXPECT_LE(match.FireCount(), threshold);
+    // The match's own verdict: won, with the shots it counted.
+    for (int i = 0; i < TrainingPlayer::kSettleLimit && match.Run().Menu().mTrainingResults.empty(); ++i) match.Frame();
+    const auto& results = match.Run().Menu().mTrainingResults;
+    EXPECT_EQ(results.size(), 1u);
+    if (results.empty()) continue;
+    EXPECT_TRUE(results[0].won);
+    EXPECT_EQ(results[0].fireCount, match.FireCount());
   }
 }
 
@@ -71,12 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Courses, TrainingCourseTest, ::testing::Range(0, 5), []
 // trainee down with it, and that level is lost, not won, whatever it hits.
 TEST(TrainingMatch, TheTraineesOwnBlastLosesTheLevel) {
   const gen::TrainingCourse& course = gen::TrainingCourses()[0];
-  TrainingMatch match(course.weapon, TrainingLevelText(course, 0));
+  TrainingMatch match(course, 0);
   ASSERT_TRUE(match.Ok());
   EXPECT_FALSE(match.Play({{90.0f, 0.0f, 0}}));
   EXPECT_TRUE(match.Lost());
   EXPECT_EQ(match.FireCount(), 1);
   EXPECT_EQ(match.TargetsLeft(), 1);
+  // The match judges it lost: the menus record no progress, the dialog offers a retry.
+  match.Frame();
+  const matchtest::MatchMenu& menu = match.Run().Menu();
+  ASSERT_EQ(menu.mTrainingResults.size(), 1u);
+  EXPECT_FALSE(menu.mTrainingResults[0].won);
+  ASSERT_FALSE(menu.mDialogs.empty());
+  EXPECT_EQ(menu.mDialogs.back().text, "You lose");
+  EXPECT_EQ(menu.mDialogs.back().type, kDialogLose);
+  EXPECT_EQ(menu.mDialogs.back().image, kResultImageFirstLost);  // the targets are left
 }
 
 }  // namespace

@@ -1,23 +1,23 @@
 #pragma once
-// A training match in the test world, as far as a shot needs it: a built-in playground read
-// through the game's playground reader, its bricks with their bodies, the camera border and
-// the world box around it, the trainee side with its one character and the side of targets
-// (pop-up targets in the gun course), the frame in the match's order (the 0.02 s physics step
-// taken from 1/60 s frames, projectiles updated after it), the cannon's recoil, and the
-// training's win rule: the level is won when no target is left alive and the trainee lives.
-// The trainee aims and fires as a player makes it: an aim angle and power set on the
-// character, its fire request, and the shot that its weapon hands to the match.
+// A training level played in the game's own match, as a player plays it: the level is chosen
+// in the menu, the match sets itself up (a retried level, so without the loading wait), and the
+// trainee aims and fires through the match interface: an aim angle and power set on the
+// current character, then the match's fire. The game's random generator starts from the same
+// seed for every level, so the pop-up targets of the gun course show at the same frames in
+// every run.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AnimFixture.h"
+#include "MatchFixture.h"
 #include "TrainingCourses.h"
-#include "WeaponMatch.h"
 #include "app/Random.h"
 #include "engine/JConstants.h"
+#include "match/GameStatePrototype.h"
+#include "weapons/BulletBase.h"
 #include "world/Player.h"
 #include "world/PlaygroundManager.h"
 
@@ -29,96 +29,56 @@ struct TrainingAim {
   int waitFrames = 0;
 };
 
-inline WeaponType TrainingWeaponType(gen::TrainingWeapon weapon) {
+inline GameType TrainingGameType(gen::TrainingWeapon weapon) {
   switch (weapon) {
-    case gen::TrainingWeapon::kGrenade: return kWeaponGrenade;
-    case gen::TrainingWeapon::kCannon: return kWeaponCannon;
-    case gen::TrainingWeapon::kGun: return kWeaponGun;
-    case gen::TrainingWeapon::kPricklyBall: return kWeaponPricklyBall;
-    case gen::TrainingWeapon::kBanana: return kWeaponBanana;
+    case gen::TrainingWeapon::kGrenade: return kGameTrainingGrenade;
+    case gen::TrainingWeapon::kCannon: return kGameTrainingCannon;
+    case gen::TrainingWeapon::kGun: return kGameTrainingGun;
+    case gen::TrainingWeapon::kPricklyBall: return kGameTrainingPricklyBall;
+    case gen::TrainingWeapon::kBanana: return kGameTrainingBanana;
   }
-  return kWeaponCannon;
+  return kGameTrainingCannon;
+}
+
+inline std::string TrainingLevelName(const gen::TrainingCourse& course, int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s_%02d", course.prefix, level + 1);
+  return name;
 }
 
 // The text of a built-in level from the run folder; empty when it cannot be read.
 inline std::string TrainingLevelText(const gen::TrainingCourse& course, int level) {
-  char name[64];
-  std::snprintf(name, sizeof name, "playground_%s_%02d.xml", course.prefix, level + 1);
   std::string text;
   const std::string folder = std::string(BRAK_RUN_DIR) + "/" + course.folder;
-  PlaygroundManager::Instance()->LoadPlaygroundFile(text, name, folder.c_str());
+  PlaygroundManager::Instance()->LoadPlaygroundFile(text, ("playground_" + TrainingLevelName(course, level) + ".xml").c_str(),
+                                                    folder.c_str());
   return text;
 }
 
-class TrainingMatch : public WeaponMatch {
+// Shots in a running training match; the frame function moves the game on by one frame.
+class TrainingPlayer {
  public:
   static constexpr int kSettleLimit = 1800;  // frames (30 s) for a shot to come to rest
 
-  // Builds the level from its text; Ok() tells whether the reader took it.
-  TrainingMatch(gen::TrainingWeapon weapon, const std::string& text) {
-    BuildTestAnimTable();
-    Character::gLastCharacter = nullptr;
-    Character::gLastWeaponType = kWeaponCannon;
-    // The pop-up targets draw their hidden times: the same ones in every run.
-    Random::Instance()->Seed(20261219u);
-    mBool["IsTrainingGame"] = true;
-    mBool["Is1PlayerGunTrainingGame"] = weapon == gen::TrainingWeapon::kGun;
-    mBool["IsControlledByLocal"] = true;
-    mInt["GetTrainingWeapon"] = TrainingWeaponType(weapon);
-    mFloat["GetTargetLineZoomScale"] = 1.0f;
-    ParsePlaygroundResult result = kParseCorrupted;
-    RCPointer<PlaygroundInfo> pg = PlaygroundManager::Instance()->GetPlayground(text, result, false);
-    if (result != kParseOk || !pg.Get() || pg->players.size() != 2) return;
-    Build(*pg.Get(), weapon == gen::TrainingWeapon::kGun);
-    mOk = mTrainee != nullptr;
-  }
-  ~TrainingMatch() override {
-    mBullets.clear();
-    mSides.clear();  // the characters go before the world
-  }
+  TrainingPlayer(GameStatePrototype& match, std::function<void()> frame) : mMatch(match), mFrame(std::move(frame)) {}
 
-  bool Ok() const { return mOk; }
-  Character* Trainee() const { return mTrainee; }
-  Player* Targets() const { return mSides[1].get(); }
-  int FireCount() const { return mFireCount; }
-  int TargetsLeft() const { return mSides[1]->LivingCharacterCount(); }
-  // The training's result: every target is down while the trainee still stands.
-  bool Won() const { return mTrainee->IsLive() && !mSides[1]->HasSurvivor(); }
-  bool Lost() const { return !mTrainee->IsLive(); }
+  Character* Trainee() const { return mMatch.GetPlayer(0)->GetCharacter(0); }
+  Player* Targets() const { return mMatch.GetPlayer(1); }
+  int FireCount() const { return mMatch.GetTrainingFireCount(); }
+  int TargetsLeft() const { return Targets()->LivingCharacterCount(); }
+  // Every target is down while the trainee still stands.
+  bool Won() const { return Trainee()->IsLive() && !Targets()->HasSurvivor(); }
+  bool Lost() const { return !Trainee()->IsLive(); }
+  void Frame() { mFrame(); }
 
-  // One frame of the match: the sides, the physics step when 0.02 s has gathered with the
-  // projectiles after it, the bodies set upright, the bricks, the life checks.
-  void Frame() {
-    for (auto& side : mSides)
-      for (int i = 0; i < side->GetCharacterCount(); ++i) side->GetCharacter(i)->UpdatePlayerBeforeStep();
-    for (auto& side : mSides) side->UpdatePlayer(kFrameSeconds);
-    PhysicalObjectManager::Instance()->ResetContactedPoints();
-    mBoxTimer += kFrameSeconds;
-    if (mBoxTimer >= 0.02f) {
-      mBoxTimer -= 0.02f;
-      Step();
-      UpdateBullets();
-    }
-    for (auto& side : mSides) side->UpdatePlayerAfterStep();
-    for (auto& brick : mBricks) brick->Update(kFrameSeconds);
-    for (auto& side : mSides)
-      for (int i = 0; i < side->GetCharacterCount(); ++i) side->GetCharacter(i)->CheckLife();
-    mCalls.clear();  // the stand-in's call log would only grow
-    ++mFrames;
-  }
-
-  // Every body of the world asleep, no projectile in flight, the trainee standing still.
-  bool Settled() {
-    if (AnyActive() || mTrainee->IsFiring()) return false;
-    for (b2Body* body = mB2World.GetBodyList(); body; body = body->GetNext())
+  // No projectile in flight, the trainee not firing, every body of the world asleep.
+  bool Settled() const {
+    for (BulletBase* bullet : mMatch.GetBullets())
+      if (bullet->GetBulletType() < kBulletWeaponBoxTable && !bullet->IsStable()) return false;
+    if (Trainee()->IsFiring()) return false;
+    for (b2Body* body = mMatch.mWorld->GetBodyList(); body; body = body->GetNext())
       if (body->GetUserData().pointer && body->GetMass() > 0.0f && body->IsAwake()) return false;
     return true;
-  }
-
-  // Whether the trainee may fire now, as the match allows it.
-  bool CouldFire() override {
-    return mTrainee->IsLive() && mTrainee->CouldFire(false) && !AnyActive() && !mTrainee->IsFiring() &&
-           mSides[1]->HasSurvivor();
   }
 
   // Frames until the trainee may fire and the world has come to rest; false when it does not
@@ -126,7 +86,7 @@ class TrainingMatch : public WeaponMatch {
   bool WaitUntilReady() {
     for (int i = 0; i < kSettleLimit; ++i) {
       if (Won() || Lost()) return false;
-      if (CouldFire() && Settled()) return true;
+      if (mMatch.CouldFire() && Settled()) return true;
       Frame();
     }
     return false;
@@ -141,12 +101,13 @@ class TrainingMatch : public WeaponMatch {
   }
   // The fire itself, without waiting first.
   bool FireNow(const TrainingAim& aim) {
-    if (!CouldFire()) return false;
-    mTrainee->SetTargetByAngleAndPower(aim.degrees * kPi / 180.0f, aim.power);
-    const int before = mFireCount;
-    mTrainee->Fire();
-    for (int i = 0; i < kSettleLimit && mFireCount == before; ++i) Frame();
-    if (mFireCount == before) return false;
+    if (!mMatch.CouldFire()) return false;
+    mMatch.SetButtonPowerForCurrentCharacter(0.0f, false);  // the power is the aim's
+    mMatch.SetTargetForCurrentCharacterByAngleAndPower(aim.degrees * kPi / 180.0f, aim.power);
+    const int before = FireCount();
+    mMatch.Fire();
+    for (int i = 0; i < kSettleLimit && FireCount() == before; ++i) Frame();
+    if (FireCount() == before) return false;
     for (int i = 0; i < kSettleLimit && !Settled(); ++i) Frame();
     return true;
   }
@@ -160,103 +121,38 @@ class TrainingMatch : public WeaponMatch {
     return Won();
   }
 
-  // The match interface as a training match answers it.
-  void GenerateBullet(BulletType type, const AimInfo& aim) override {
-    WeaponMatch::GenerateBullet(type, aim);
-    // The cannon pushes its firer back.
-    if (type == kBulletCannon && aim.shooter && aim.shooter->GetBody()) {
-      const float recoil = BaseGameState::GetParameter()->mBulletCannonRecoil;
-      aim.shooter->GetBody()->ApplyLinearImpulse(b2Vec2(-aim.power * std::cos(aim.angle) * recoil, 0.0f),
-                                                 aim.shooter->GetBody()->GetPosition(), true);
-    }
+ private:
+  GameStatePrototype& mMatch;
+  std::function<void()> mFrame;
+};
+
+// The match of a training level, made before the player that plays it.
+struct TrainingMatchRun {
+  std::unique_ptr<matchtest::MatchRun> mRun;
+};
+
+// A level of a course in a match of its own, set up to its first turn. Needs the match data of
+// the test program (MatchData) to exist.
+class TrainingMatch : private TrainingMatchRun, public TrainingPlayer {
+ public:
+  static constexpr uint32_t kRandomSeed = 20261219u;
+
+  TrainingMatch(const gen::TrainingCourse& course, int level)
+      : TrainingMatchRun{Prepared(course, level)}, TrainingPlayer(mRun->Match(), [this] { mRun->Frame(); }) {
+    mOk = mRun->Start() && Trainee() && Targets();
   }
-  std::vector<Character*> BlastCharacters() override {
-    std::vector<Character*> characters;
-    for (auto& side : mSides) side->CollectAllLiveCharacters(characters);
-    return characters;
-  }
-  void IncreaseFireCountForTraining() override { ++mFireCount; }
-  void PositionToColRow(float x, float y, int& col, int& row) override { Brick::PositionToColRow(x, y, col, row); }
-  bool ThereIsBrick(float x, float y) override {
-    int col, row;
-    Brick::PositionToColRow(x, y, col, row);
-    return mGrid.count({col, row}) > 0;
-  }
-  Character* GetCharacterByRect(float x, float y, float width, float height, Character* except) override {
-    for (auto& side : mSides)
-      if (Character* c = side->GetCharacterByRect(x, y, width, height, except)) return c;
-    return nullptr;
-  }
+
+  bool Ok() const { return mOk; }
+  matchtest::MatchRun& Run() { return *mRun; }
 
  private:
-  void Build(const PlaygroundInfo& pg, bool popUpTargets) {
-    // Bricks in playground order; the two invisible corner bricks mark the border.
-    std::vector<const BrickInfo*> corners;
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const BrickInfo& b : pg.bricks) {
-      minX = std::fmin(minX, b.col * 32.0f);
-      maxX = std::fmax(maxX, b.col * 32.0f);
-      minY = std::fmin(minY, b.row * 32.0f);
-      maxY = std::fmax(maxY, b.row * 32.0f);
-      const int type = static_cast<int>(b.type);
-      if (type == kBrickInvisible) {
-        corners.push_back(&b);
-        continue;
-      }
-      if (type >= kBrickCheckpoint) continue;  // checkpoints and weapon boxes make no body in training
-      if (mGrid.count({b.col, b.row})) {
-        // A second brick in a cell: the lookups by cell find the first.
-        Brick* first = mGrid[{b.col, b.row}];
-        AddBrick(b.col, b.row, b.type, false);
-        mGrid[{b.col, b.row}] = first;
-      } else {
-        AddBrick(b.col, b.row, b.type, false);
-      }
-    }
-    float left, right, top, bottom;  // pixels
-    if (corners.size() == 2 && corners[0]->col != corners[1]->col && corners[0]->row != corners[1]->row) {
-      left = std::fmin(corners[0]->col, corners[1]->col) * 32.0f + 16.0f;
-      right = std::fmax(corners[0]->col, corners[1]->col) * 32.0f - 16.0f;
-      top = std::fmin(corners[0]->row, corners[1]->row) * 32.0f + 16.0f;
-      bottom = std::fmax(corners[0]->row, corners[1]->row) * 32.0f - 16.0f;
-    } else {
-      left = minX - 16.0f;
-      right = maxX + 16.0f;
-      top = minY - 16.0f;
-      bottom = maxY + 16.0f;
-    }
-    mWorldLeft = std::fmin(left / 100.0f - 16.0f, -16.0f);
-    mWorldRight = std::fmax(right / 100.0f + 16.0f, 16.0f);
-    mWorldTop = std::fmin(top / 100.0f - 16.0f, -16.0f);
-    mWorldBottom = std::fmax(bottom / 100.0f + 16.0f, 16.0f);
-    const float midline = (left + right) / 2.0f;
-
-    static const PlayerType kTypes[2] = {kPlayerTrainee, kPlayerRemote};
-    for (size_t s = 0; s < 2; ++s) {
-      mSides.push_back(std::make_unique<Player>(this, s == 0 ? "Player1" : "Player2", static_cast<int>(s)));
-      mSides.back()->SetType(kTypes[s]);
-      for (const CharacterInfo& info : pg.players[s]->characters) {
-        const float x = info.col * 32.0f, y = info.row * 32.0f;
-        const CharacterType look = static_cast<CharacterType>(info.characterType);
-        Character* c = s == 1 && popUpTargets ? new CharacterFlash(this, &mB2World, look, x, y)
-                                              : new Character(this, &mB2World, look, x, y);
-        c->SetCheckPointIndex(info.checkPointIndex);
-        c->CreateBody();
-        c->SetupQuad();
-        c->SetTarget(x > midline ? -0.6f : 0.6f, -0.6f);
-        if (!mSides.back()->AddCharacter(c)) delete c;
-      }
-    }
-    for (auto& brick : mBricks) brick->CreateBody();
-    if (mSides[0]->GetCharacterCount() < 1 || !mSides[0]->SwitchToNextCharacter()) return;
-    mTrainee = mSides[0]->GetCurrentCharacter();
-    mResultGetCurrentCharacter = mTrainee;
+  static std::unique_ptr<matchtest::MatchRun> Prepared(const gen::TrainingCourse& course, int level) {
+    Character::gLastCharacter = nullptr;
+    Character::gLastWeaponType = kWeaponCannon;
+    Random::Instance()->Seed(kRandomSeed);
+    return std::make_unique<matchtest::MatchRun>(TrainingGameType(course.weapon), TrainingLevelName(course, level), level,
+                                                 true);
   }
 
-  std::vector<std::unique_ptr<Player>> mSides;
-  Character* mTrainee = nullptr;
-  float mBoxTimer = 0.0f;
-  int mFireCount = 0;
-  int mFrames = 0;
   bool mOk = false;
 };

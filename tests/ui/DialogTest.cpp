@@ -170,19 +170,20 @@ TEST_F(DialogTest, MessageLinesSitAt119OrAt44AboveAPictureOrThePauseMenu) {
 int gWinnerSide = 0;
 int WinnerSide() { return gWinnerSide; }
 
-TEST_F(DialogTest, ANetworkResultNamesTheWinnerInsteadOfTheMessage) {
+TEST_F(DialogTest, ANetworkResultNamesTheWinnerOrNobodyInsteadOfTheMessage) {
   DialogBase::SetResultSources(nullptr, WinnerSide);
   controller.gameType = kGameNetworkClient;
   controller.names[0] = "alice";
   controller.names[1] = "Bob";
-  for (int side : {0, 1}) {
+  // Side -1: both sides went down together and nobody won.
+  for (int side : {0, 1, -1}) {
     gWinnerSide = side;
     services.texts.clear();
     DialogBase dialog(kViewDialog, &controller, "You lose", kDialogLose, kResultImageFirstLost);
     dialog.Create();
     dialog.Render();
     ASSERT_EQ(services.texts.size(), 1u);
-    EXPECT_EQ(services.texts[0].text, side == 0 ? "ALICE WINS" : "BOB WINS");
+    EXPECT_EQ(services.texts[0].text, side == 0 ? "ALICE WINS" : side == 1 ? "BOB WINS" : "NOBODY WINS");
     EXPECT_EQ(services.texts[0].x, 240);
     EXPECT_EQ(services.texts[0].y, 44);
     dialog.Destroy();

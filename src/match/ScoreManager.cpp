@@ -1,0 +1,6 @@
+#include "match/ScoreManager.h"
+
+ScoreManager* ScoreManager::Instance() {
+  static ScoreManager instance;
+  return &instance;
+}
