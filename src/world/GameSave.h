@@ -214,8 +214,12 @@ class RestorableMatch {
 
 enum class KeepMatchResult { kNotKept, kSaved, kSaveFailed };
 
+// What a person is told when a match to be kept could not be written.
+constexpr const char* kMatchNotSavedMessage = "Game not saved\nPlease check the disk";
+
 // Keeps a running match for the next start, as leaving it and closing the game do: a match of
-// another kind, one that has its result or one before its first turn is not kept; otherwise the match puts its state in,
-// the record takes every side's and character's snapshot (through match) and the treasure plan,
-// is marked restoring and is written. kSaveFailed when the file could not be written.
+// another kind, one that has its result or one before its first turn is not kept; otherwise the
+// match puts its state in, the record takes every side's and character's snapshot (through
+// match) and the treasure plan, is marked restoring and is written. kSaveFailed when the file
+// could not be written.
 KeepMatchResult KeepRunningMatch(RestorableMatch& restorable, IGameStateCallback& match, GameSave& save);

@@ -3,6 +3,8 @@
 // from the working folder at its first use, so one test drives it from start to end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/SavedMatchRecord.h"
 #include "gamesave/SavedRecord.h"
 #include "menus/SavedMatchStore.h"
@@ -67,7 +69,7 @@ TEST(SavedMatchLink, TheMenusAndTheMatchManagerShareTheGamesRecord) {
 
   // Closing the game while it runs keeps it.
   MatchView match;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_TRUE(menus->IsRestoringGame());
   EXPECT_EQ(FileRecord().turnTick, 1234);
   EXPECT_EQ(match.disconnected, 0);
@@ -76,12 +78,20 @@ TEST(SavedMatchLink, TheMenusAndTheMatchManagerShareTheGamesRecord) {
   menus->ResetAll();
   menus->Save();
   match.finished = true;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_FALSE(FileRecord().restoring);
   match.restorable = false;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_FALSE(FileRecord().restoring);
   EXPECT_EQ(match.disconnected, 1);
+
+  // A running match that cannot be written says so, for the window's last box.
+  match.restorable = true;
+  match.finished = false;
+  std::filesystem::remove(kGameSaveFile);
+  std::filesystem::create_directory(kGameSaveFile);
+  EXPECT_FALSE(SaveOrLeaveMatch(&match));
+  std::filesystem::remove(kGameSaveFile);
 
   UninstallSavedMatch();
   EXPECT_NE(GetSavedMatchStore(), menus);
