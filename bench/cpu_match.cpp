@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,18 +47,6 @@ struct Tally {
 };
 
 Tally gAll;
-
-std::vector<std::string> OnePlayerPlaygrounds() {
-  const std::string prefix = "playground_", suffix = ".xml";
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("1player_playground")) {
-    const std::string file = entry.path().filename().string();
-    if (file.size() > prefix.size() + suffix.size() && file.compare(0, prefix.size(), prefix) == 0)
-      names.push_back(file.substr(prefix.size(), file.size() - prefix.size() - suffix.size()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 void BM_CpuMatch(benchmark::State& state, std::string playground) {
   Tally tally;
@@ -102,7 +89,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_cpu_match: %s\n", game.Error().c_str());
     return 1;
   }
-  for (const std::string& playground : OnePlayerPlaygrounds())
+  for (const std::string& playground : cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR))
     benchmark::RegisterBenchmark(("BM_CpuMatch/" + playground).c_str(), BM_CpuMatch, playground)
         ->Iterations(kMatchesPerPlayground)
         ->Unit(benchmark::kSecond);

@@ -4,8 +4,6 @@
 // its playground and seed alone, which the network match and the saved match rely on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,20 +19,6 @@ namespace {
 // both sides can no longer reach each other skips its turns for ever and is caught.
 constexpr int kTurnBound = 300;
 constexpr uint32_t kSeed = 20261219u;
-
-// The built-in playgrounds against the computer, by name, in their chooser's order.
-std::vector<std::string> OnePlayerPlaygrounds() {
-  const std::string prefix = "playground_", suffix = ".xml";
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRAK_RUN_DIR) + "/1player_playground")) {
-    const std::string file = entry.path().filename().string();
-    if (file.size() > prefix.size() + suffix.size() && file.compare(0, prefix.size(), prefix) == 0 &&
-        file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
-      names.push_back(file.substr(prefix.size(), file.size() - prefix.size() - suffix.size()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class CpuMatchTest : public ::testing::Test {
  protected:
@@ -65,9 +49,9 @@ TEST_P(EveryOnePlayerPlayground, ComesToItsResultWithinTheTurnBound) {
   EXPECT_NE(log.find("\nresult after "), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePlayerPlaygrounds, EveryOnePlayerPlayground, ::testing::ValuesIn(OnePlayerPlaygrounds()));
+INSTANTIATE_TEST_SUITE_P(OnePlayerPlaygrounds, EveryOnePlayerPlayground, ::testing::ValuesIn(cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR)));
 
-TEST(OnePlayerPlaygroundList, HoldsTheBuiltInSet) { EXPECT_GE(OnePlayerPlaygrounds().size(), 8u); }
+TEST(OnePlayerPlaygroundList, HoldsTheBuiltInSet) { EXPECT_GE(cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR).size(), 8u); }
 
 // The log of a whole match: its turns, every shot with its aim and what it took, the result.
 std::string LogOf(const std::string& playground, uint32_t seed, int turns) {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
+#include <algorithm>
 
+#include "app/FileManager.h"
 #include "app/Random.h"
 #include "match/GameStatePrototype.h"
 #include "net/GameManager.h"
@@ -35,6 +38,17 @@ std::string Format(const char* format, ...) {
 }
 
 }  // namespace
+
+std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(runFolder + "/1player_playground", error)) {
+    std::string name;
+    if (FileManager::FileNameToPlaygroundName(entry.path().filename().string(), name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The menu state as a match without a window needs it: one dialog at a time (a dialog freezes
 // the match), the playground chosen, the result's headline kept.

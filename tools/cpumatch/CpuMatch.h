@@ -37,6 +37,10 @@ struct Shot {
   float hurt;          // life taken from opponents
 };
 
+// The names of the built-in playgrounds against the computer in the run folder, in their
+// chooser's order.
+std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder);
+
 class CpuMatch {
  public:
   // Frames the loading wait and the camera's tour may take before the first turn.
