@@ -1,10 +1,10 @@
 #include "CpuMatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 
 #include "app/FileManager.h"
 #include "app/Random.h"
@@ -51,7 +51,7 @@ std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder) {
 }
 
 // The menu state as a match without a window needs it: one dialog at a time (a dialog freezes
-// the match), the playground chosen, the result's headline kept.
+// the match), the playground chosen, the last dialog's text kept.
 class MatchMenu : public StubMenu {
  public:
   MatchMenu(const std::string& playground, GameType gameType) : mPlayground(playground), mGameType(gameType) {}
