@@ -46,6 +46,31 @@ bool TurnOf(MatchRun& run, int side, int index) {
   return run.Match().GetCurrentCharacter() == wanted;
 }
 
+// A fresh match on the playground in which the character fires the shot as its first turn,
+// then the world runs until the shot's blast and the shooter have settled.
+void ShootFromStart(const std::string& playground, const Aim& aim, int side, int index) {
+  MatchRun run(kGame1PVs2P, playground);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(TurnOf(run, side, index));
+  Character* shooter = run.Match().GetCurrentCharacter();
+  const b2Vec2 start = shooter->GetPosition();
+  ASSERT_EQ(shooter->GetWeaponType(), kWeaponCannon);
+  if (!aim.startingAim) {
+    // Side 0 starts on the left and fires to the right; y grows downward.
+    const float angle = side == 0 ? -aim.up : aim.up - kPi;
+    run.Match().SetButtonPowerForCurrentCharacter(0.0f, false);
+    run.Match().SetTargetForCurrentCharacterByAngleAndPower(angle, aim.power);
+  }
+  ASSERT_TRUE(run.Match().CouldFire());
+  run.Match().Fire();
+  run.Frames(kShotFrames);
+  ASSERT_TRUE(shooter->IsLive()) << "the shooter from " << start.x << "," << start.y << " died";
+  EXPECT_FALSE(shooter->IsOutOfWorld());
+  const b2Vec2 end = shooter->GetPosition();
+  EXPECT_LT(end.y - start.y, kSameFloor) << "thrown off its floor from " << start.x << "," << start.y << " to " << end.x
+                                        << "," << end.y;
+}
+
 TEST_P(StartingShot, TheCannonsRecoilKeepsTheShooterOnItsFloor) {
   ASSERT_TRUE(mData.ok());
   int characters[2] = {0, 0};
@@ -55,31 +80,12 @@ TEST_P(StartingShot, TheCannonsRecoilKeepsTheShooterOnItsFloor) {
     for (int side = 0; side < 2; ++side) characters[side] = run.Match().GetPlayer(side)->GetCharacterCount();
   }
   for (const Aim& aim : kAims) {
-  for (int side = 0; side < 2; ++side) {
-    for (int index = 0; index < characters[side]; ++index) {
-      SCOPED_TRACE(testing::Message() << aim.what << ", side " << side << " character " << index + 1);
-      MatchRun run(kGame1PVs2P, GetParam());
-      ASSERT_TRUE(run.Start());
-      ASSERT_TRUE(TurnOf(run, side, index));
-      Character* shooter = run.Match().GetCurrentCharacter();
-      const b2Vec2 start = shooter->GetPosition();
-      ASSERT_EQ(shooter->GetWeaponType(), kWeaponCannon);
-      if (!aim.startingAim) {
-        // Side 0 starts on the left and fires to the right; y grows downward.
-        const float angle = side == 0 ? -aim.up : aim.up - kPi;
-        run.Match().SetButtonPowerForCurrentCharacter(0.0f, false);
-        run.Match().SetTargetForCurrentCharacterByAngleAndPower(angle, aim.power);
+    for (int side = 0; side < 2; ++side) {
+      for (int index = 0; index < characters[side]; ++index) {
+        SCOPED_TRACE(testing::Message() << aim.what << ", side " << side << " character " << index + 1);
+        ShootFromStart(GetParam(), aim, side, index);
       }
-      ASSERT_TRUE(run.Match().CouldFire());
-      run.Match().Fire();
-      run.Frames(kShotFrames);
-      ASSERT_TRUE(shooter->IsLive()) << "the shooter from " << start.x << "," << start.y << " died";
-      EXPECT_FALSE(shooter->IsOutOfWorld());
-      const b2Vec2 end = shooter->GetPosition();
-      EXPECT_LT(end.y - start.y, kSameFloor) << "thrown off its floor from " << start.x << "," << start.y << " to "
-                                            << end.x << "," << end.y;
     }
-  }
   }
 }
 

@@ -4,15 +4,13 @@
 // a mountain with a tunnel, walls of growing strength, a pit, a crumbling tower. Each is drawn
 // as its left half and mirrored about column 0, so both sides get the same ground, cover and
 // start cells: side 0 starts on the left, side 1 on the mirrored cells. Every character starts
-// behind cover from the other side's straight shots and clear of the sliding stones. On the
-// playgrounds against the computer every character also starts within the cannon's reach of the
-// other side (at most 13 cells from the middle), because the computer fires from the floor it
-// stands on and never climbs; where the cannon's recoil would push a character down a slope or
-// off an island, a brick behind it holds it. Weapon boxes are left out: a battle match drops
-// them. Internet playgrounds
-// are loaded by name from each player's own disk, so they are the same files everywhere and
-// name their background and tune. Legend: see PlaygroundModel.h; the last column of each
-// drawing is the middle column.
+// behind cover from the other side's straight shots and clear of the sliding stones, and within
+// the cannon's reach of the other side (at most 13 cells from the middle), because the computer
+// fires from the floor it stands on and never climbs; where the cannon's recoil would push a
+// character down a slope or off an island or a platform, a brick behind it holds it. Weapon
+// boxes are left out: a battle match drops them. Internet playgrounds are loaded by name from
+// each player's own disk, so they are the same files everywhere and name their background and
+// tune. Legend: see PlaygroundModel.h; the last column of each drawing is the middle column.
 #include <cstdio>
 #include <string>
 #include <vector>
