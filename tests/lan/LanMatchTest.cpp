@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 
 #include "net/BattleServerProcess.h"
 #include "net/UdpTestSocket.h"
+#include "support/FolderListing.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -38,18 +38,6 @@ constexpr double kTolerance = 0.01;
 // What the game writes: these stay out of the shared data's links.
 bool WrittenByTheGame(const std::string& name) {
   return name == "brakmolen" || name == "profile" || name == "custom_playground" || name == "gamesave.dat";
-}
-
-// Names, sizes and modification times of every file under a folder, not following links.
-std::map<std::string, std::string> Listing(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    struct stat info;
-    if (lstat(it->path().c_str(), &info) != 0) continue;
-    files[fs::relative(it->path(), root).string()] =
-        std::to_string(info.st_size) + "@" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
-  }
-  return files;
 }
 
 // A run folder of one game: the shared data linked in, a profile naming the server and ports.
@@ -187,7 +175,7 @@ TEST(LanMatchTest, TwoGamesPairedThroughTheServerPlayAMatchToItsResultThenOneLea
   ASSERT_GT(server.Port(), 0);
   testsupport::ScratchDir scratch;
   const fs::path where = scratch.path();
-  const std::map<std::string, std::string> shared = Listing(BRAK_RUN_DIR);
+  const std::map<std::string, std::string> shared = testsupport::FolderListing(BRAK_RUN_DIR);
   const fs::path runA = MakeRunFolder(where, "a", server.Port());
   const fs::path runB = MakeRunFolder(where, "b", server.Port());
 
@@ -244,7 +232,7 @@ TEST(LanMatchTest, TwoGamesPairedThroughTheServerPlayAMatchToItsResultThenOneLea
   EXPECT_TRUE(Has(secondJoiner, aHosts ? "left with score 2" : "left with score -1"));
 
   // Nothing was written outside the two run folders.
-  EXPECT_EQ(Listing(BRAK_RUN_DIR), shared);
+  EXPECT_EQ(testsupport::FolderListing(BRAK_RUN_DIR), shared);
   std::vector<std::string> top;
   for (const fs::directory_entry& entry : fs::directory_iterator(where)) top.push_back(entry.path().filename().string());
   std::sort(top.begin(), top.end());
