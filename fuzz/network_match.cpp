@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,12 @@ class Pair {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MatchData* files = new MatchData();  // the run folder's data and a GL context, once
+  // The scratch run folder goes when the run ends (a crash keeps it, with the match's files).
+  static const int removeAtExit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(files->Scratch().path(), ec);
+  });
+  (void)removeAtExit;
   static const auto shared = testsupport::FolderListing(BRAK_RUN_DIR);
   if (!files->ok() || size > 4096) return 0;
   // Never destroyed at exit: the world's registries may go first.
