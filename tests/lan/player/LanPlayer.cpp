@@ -36,8 +36,6 @@
 
 namespace {
 
-// The start screen's START GAME button, in window pixels.
-constexpr int kStartGameX = 430, kStartGameY = 327;
 // Frames fire is held: the fire button's swing of power.
 constexpr long kFireFrames = 35;
 // Frames of quiet the script waits before it acts, so that a person's pace is kept.
@@ -389,7 +387,9 @@ int main(int argc, char** argv) {
     held.app = game;
     held.end = [game] { game->End(); };
     // The first click of a person: START GAME on the start screen.
-    PushClick(kStartGameX, kStartGameY);
+    for (const BKButton& button : HostController::StartButtons()) {
+      if (button.command == kStartGame) PushClick(button.x + button.width / 2, button.y + button.height / 2);
+    }
     return held;
   };
   SdlHost host(std::move(options));
