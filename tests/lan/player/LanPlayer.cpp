@@ -6,7 +6,7 @@
 // test compares the two players' traces.
 //
 //   lan_player MATCHES [quit]    MATCHES matches to play to their result, then with "quit" one
-//                                more in which the joiner leaves at its first turn
+//                                more, which the joiner leaves while the host has the first turn
 #include <SDL.h>
 
 #include <cstdio>
@@ -270,6 +270,11 @@ class Driver {
       return;
     }
     if (EndsTheMatch(dynamic_cast<DialogBase*>(Top())) && TopDialogText() != mOpponentPaused) {
+      // The characters as the match ends, after its last turn.
+      if (match->IsResultDecided()) {
+        ++mTurn;
+        Snapshot(match);
+      }
       mLeaveReason = TopDialogText();
       mPhase = kLeaving;
       return;
