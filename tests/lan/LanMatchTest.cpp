@@ -40,15 +40,22 @@ bool WrittenByTheGame(const std::string& name) {
   return name == "brakmolen" || name == "profile" || name == "custom_playground" || name == "gamesave.dat";
 }
 
+// Four different loopback ports free now, for the two games' preset ports.
+std::vector<int> FreePorts() {
+  std::vector<UdpTestSocket> sockets(4);  // held together, so that no two are the same
+  std::vector<int> ports;
+  for (const UdpTestSocket& socket : sockets) ports.push_back(socket.Port());
+  return ports;
+}
+
 // A run folder of one game: the shared data linked in, a profile naming the server and ports.
-fs::path MakeRunFolder(const fs::path& where, const std::string& name, int serverPort) {
+fs::path MakeRunFolder(const fs::path& where, const std::string& name, int serverPort, int port1, int port2) {
   const fs::path run = where / name;
   fs::create_directories(run / "profile");
   for (const fs::directory_entry& entry : fs::directory_iterator(BRAK_RUN_DIR)) {
     const std::string file = entry.path().filename().string();
     if (!WrittenByTheGame(file)) fs::create_symlink(entry.path(), run / file);
   }
-  const int port1 = UdpTestSocket(0, "0.0.0.0").Port(), port2 = UdpTestSocket(0, "0.0.0.0").Port();
   std::ofstream profile(run / "profile" / "profile.xml");
   profile << "<properties>\n"
           << "  <property key=\"BattleServerIP\" value=\"127.0.0.1\" />\n"
@@ -176,8 +183,9 @@ TEST(LanMatchTest, TwoGamesPairedThroughTheServerPlayAMatchToItsResultThenOneLea
   testsupport::ScratchDir scratch;
   const fs::path where = scratch.path();
   const std::map<std::string, std::string> shared = testsupport::FolderListing(BRAK_RUN_DIR);
-  const fs::path runA = MakeRunFolder(where, "a", server.Port());
-  const fs::path runB = MakeRunFolder(where, "b", server.Port());
+  const std::vector<int> ports = FreePorts();
+  const fs::path runA = MakeRunFolder(where, "a", server.Port(), ports[0], ports[1]);
+  const fs::path runB = MakeRunFolder(where, "b", server.Port(), ports[2], ports[3]);
 
   // The first game waits in the room before the second one asks: the first hosts.
   const auto deadline = std::chrono::steady_clock::now() + kBound;
