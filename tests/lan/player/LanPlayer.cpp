@@ -38,8 +38,10 @@ namespace {
 
 // Frames fire is held: the fire button's swing of power.
 constexpr long kFireFrames = 35;
-// Frames of quiet the script waits before it acts, so that a person's pace is kept.
+// Frames of quiet the script waits before it acts, so that a person's pace is kept, and the
+// time a person takes to read the message that ends a match.
 constexpr int kPauseFrames = 20;
+constexpr int kReadingFrames = 140;
 // Frames of walking towards the playground's edge in a turn that gives up its character, and
 // how often and how long jump is pressed on the way.
 constexpr long kWalkOffFrames = 1200;
@@ -277,6 +279,7 @@ class Driver {
       }
       mLeaveReason = TopDialogText();
       mPhase = kLeaving;
+      mWait = kReadingFrames;
       return;
     }
     if (match->GetCurrentPlayerIndex() != mSide) {
