@@ -40,7 +40,9 @@ std::string Format(const char* format, int value) {
 
 void GameStatePrototype::Render() {
   RenderWorld();
-  RenderHud();
+  // A network match waits for its playground under the set-up's messages: the buttons, which
+  // could not be used there, and the empty weapon box show once there is something to play.
+  if (mPlayground.IsBuilt()) RenderHud();
 }
 
 // ---- The world ----

@@ -5,6 +5,8 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Fixtures.h"
 #include "MatchFixture.h"
 #include "engine/hgeFont.h"
@@ -156,6 +158,27 @@ TEST_F(HudTest, TheWalkJumpAndFireButtonsLieWhereTheHostsKeysPressThem) {
     EXPECT_FLOAT_EQ(bar->GetValue(), GameStatePrototype::kInitCameraZoomScale);
     match.Destroy();
   }
+}
+
+TEST_F(HudTest, AMatchWaitingForItsPlaygroundShowsNoButtons) {
+  // The joiner before the host's playground has come: nothing is built yet.
+  MatchMenu menu;
+  GameStatePrototype match(&menu, kGameNetworkClient);
+  match.Create();
+  const BaseButton* pause = match.GetButton(kBtnPause);
+  const int x = static_cast<int>((pause->mLeft + pause->mRight) / 2);
+  const int y = static_cast<int>((pause->mTop + pause->mBottom) / 2);
+  match.Render();
+  const testsupport::Rgba button = testsupport::GLContext::PixelTop(x, y), field = testsupport::GLContext::PixelTop(240, 160);
+  EXPECT_EQ(std::make_tuple(button.r, button.g, button.b), std::make_tuple(field.r, field.g, field.b))
+      << "the pause button's place shows the empty field";
+  match.Destroy();
+
+  // Once built, the pause button is drawn there.
+  Start(kGame1PVs2P);
+  Match().Render();
+  const testsupport::Rgba drawn = testsupport::GLContext::PixelTop(x, y);
+  EXPECT_NE(std::make_tuple(drawn.r, drawn.g, drawn.b), std::make_tuple(field.r, field.g, field.b));
 }
 
 }  // namespace
