@@ -57,6 +57,21 @@ enum : ButtonCommand {
   kBtnPlayer2TimeIcon = 18,
   kBtnLevelLabel = 19,
   kBtnRetryLevel = 20,
+  // The cells of the weapon chooser.
+  kBtnWeaponCannon = 24,
+  kBtnWeaponGrenade = 25,
+  kBtnWeaponStick = 26,
+  kBtnWeaponGun = 27,
+  kBtnWeaponBrickCreator = 28,
+  kBtnWeaponPricklyBall = 29,
+  kBtnWeaponBanana = 30,
+  kBtnWeaponNail = 31,
+  kBtnWeaponWorm = 32,
+  kBtnWeaponExchange = 33,
+  kBtnWeaponHadouken = 34,
+  kBtnWeaponShoryuken = 35,
+  kBtnWeaponBloodSucker = 36,
+  kBtnWeaponFood = 37,
 };
 
 class GameStatePrototype : public ViewBase, public BaseGameState {
@@ -104,7 +119,7 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool IsAnimating() const override;
   // The settings may have changed in a screen above the match: the power button setting again.
   void UseNewSettings();
-  void Revealed() override { UseNewSettings(); }
+  void Revealed() override;
 
   // ---- Set-up, hand-shake and retry (MatchSetup.cpp) ----
   void RetryCurrentPlayground() override;
@@ -151,6 +166,33 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool CouldSwitchCharacterForArcadeGame() override;
 
   // ---- Moving, aiming, weapons, pause and leaving (MatchControls.cpp) ----
+  // Touches of the pointer, and of the host's keys, which press the walk, jump and fire
+  // controls at fixed points below the screen.
+  void MouseDown(float x, float y) override;
+  void MouseMove(float x, float y) override;
+  void MouseUp(float x, float y) override;
+  HandleResultType HandleButtonMouseDown(ButtonCommand command) override;
+  HandleResultType HandleButtonMouseUp(ButtonCommand command) override;
+  HandleResultType HandleButtonClick(ButtonCommand command) override;
+  HandleResultType HandleScrollBarChanged(ButtonCommand command, float value) override;
+  // The program is paused while the match is on top: every touch is let go and the pause menu
+  // opens.
+  void GotoPauseMenu();
+  // The weapon chooser's cells of 64 x 64 pixels lie in columns of five from the top left
+  // corner of the screen, cell i (the weapon type) in column i / 5, row i % 5. The buy
+  // question's yes and no buttons have their top left corners here.
+  static constexpr int kChooserCell = 64;
+  static constexpr int kChooserRows = 5;
+  static constexpr float kBuyYesX = 269.0f, kBuyNoX = 92.0f, kBuyButtonsY = 193.0f;
+  // The chooser cell (the weapon type) under a point of the screen; -1 for none.
+  static int ChooserCellAt(float x, float y);
+  bool IsWeaponChooserOpen() const { return mWeaponChooserOpen; }
+  bool IsBuyDialogOpen() const { return mBuyDialogOpen; }
+  BaseButton* GetPressedButton() const { return mPressedButton; }
+  bool IsWalkHeld() const { return mWalkHeld; }
+  bool IsJumpHeld() const { return mJumpHeld; }
+  bool IsDragging() const { return mDragging; }
+  int GetTouchCount() const { return mTouchCount; }
   void Pause() override;
   void Resume() override;
   void ExitGame() override;
@@ -291,6 +333,37 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool AllBodiesAsleep() const;
   bool AllAnimationsFinished() const;
 
+  // ---- MatchControls.cpp ----
+  struct ControlTouch;
+  ControlTouch TouchAt(float x, float y) const;
+  void ClearTouchState();
+  bool PressHeldJump(const ControlTouch& touch);
+  bool PressHeldWalk(const ControlTouch& touch);
+  BaseButton* PressWalkButton(const ControlTouch& touch);
+  void HoldWalk(BaseButton* walk, int touchId);
+  void HoldJump(int touchId);
+  void PressFirstButton(const ControlTouch& touch);
+  void SlideHeldWalk(const ControlTouch& touch);
+  void PanView(float x, float y);
+  bool ReleaseHeldControl(const ControlTouch& touch);
+  void ReleaseOnWorld(float x, float y, bool moved);
+  void TellPeerTheAim();
+  bool OfferedToCharacter() const;
+  HandleResultType HandleMatchButtonClick(ButtonCommand command);
+  HandleResultType HandleDialogButtonClick(ButtonCommand command);
+  void OpenWeaponChooser();
+  void ChooserMouseDown(float x, float y);
+  void ChooserMouseUp(float x, float y);
+  void CloseWeaponChooser();
+  void BuyDialogMouseDown(float x, float y);
+  void BuyDialogMouseUp(float x, float y);
+  void BuyChosenWeapon();
+  bool PopViewsAboveMatch();
+  void LeaveMatch();
+  void RetryLevel();
+  void PlayNextLevel();
+  void ExitMatchFromChooser();
+
   // ---- MatchFiring.cpp ----
   void UpdateBullets(float dt);
   void MoveTrail(JParticleEffect* effect, BulletBase* bullet);
@@ -361,6 +434,22 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   bool mJumpRequested = false;
   bool mAimingCharacter = false;
   bool mWalkHeld = false;
+  // The touch state of the controls: touches down, a drag that may pan the view, the touch
+  // that holds the pressed button, the walk button and the jump button, the chooser cell and
+  // the buy question's buttons under the press (ids: 0 the pointer, else the key's control).
+  int mTouchCount = 0;
+  bool mDragging = false;
+  bool mDragMoved = false;
+  float mLastDragX = 0.0f, mLastDragY = 0.0f;
+  int mPressedTouchId = 0;
+  BaseButton* mHeldWalkButton = nullptr;
+  int mWalkTouchId = 0;
+  bool mJumpHeld = false;
+  int mJumpTouchId = 0;
+  int mChooserPressedIndex = -1;
+  bool mBuyYesPressed = false;
+  bool mBuyNoPressed = false;
+  bool mRevealed = false;  // the views above the match went since the last look
 
   std::array<JQuad*, kWeaponCount> mWeaponIcons{};
   JQuad* mChooserCellQuad = nullptr;

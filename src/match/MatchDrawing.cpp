@@ -28,8 +28,6 @@ constexpr int kSignTicksPerPixel = 4;
 constexpr int kFramesPerSecond = 60;  // the turn time is shown in seconds of 60 frames
 constexpr int kRedSeconds = 5;
 constexpr int kMessageBuyThisItem = 28;
-constexpr int kChooserCell = 64;  // pixels
-constexpr int kChooserRows = 5;
 constexpr float kDarkenAlpha = 0.3f;
 
 std::string Format(const char* format, int value) {
@@ -236,9 +234,9 @@ void GameStatePrototype::RenderBuyDialog(JRenderer* renderer) {
   renderer->FillRect(0, 0, JRenderer::mScreenWidth, JRenderer::mScreenHeight);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   renderer->RenderQuad(mUnderlineQuad, 134.0f, 143.0f);
-  renderer->RenderQuad(mBuyNoQuad, 92.0f, 193.0f);
+  renderer->RenderQuad(mBuyNoQuad, kBuyNoX, kBuyButtonsY);
   renderer->RenderQuad(mNoLabelQuad, 140.0f, 208.0f);
-  renderer->RenderQuad(mBuyYesQuad, 269.0f, 193.0f);
+  renderer->RenderQuad(mBuyYesQuad, kBuyYesX, kBuyButtonsY);
   renderer->RenderQuad(mYesLabelQuad, 317.5f, 208.0f);
   if (ViewBase::mLargeFont) ViewBase::mLargeFont->Render(240.0f, 119.0f, hgeFont::kAlignCenter, gStrings[kMessageBuyThisItem].text);
 }

@@ -102,10 +102,8 @@ GameStatePrototype::~GameStatePrototype() {
 
 void GameStatePrototype::ClearProperties() {
   mCurrentPlayerIndex = -1;
-  mPressedButton = nullptr;
+  ClearTouchState();
   mWalkLeftRequested = mWalkRightRequested = mJumpRequested = false;
-  mAimingCharacter = false;
-  mWalkHeld = false;
   mWeaponChooserOpen = false;
   mBuyDialogOpen = false;
   mZoomResetDone = false;
@@ -314,7 +312,7 @@ void GameStatePrototype::DestroyAllExceptGameManager() {
   mButtons.clear();
   mPauseButton = mWalkLeftButton = mWalkRightButton = mJumpButton = mFireButton = nullptr;
   mZoomInButton = mZoomOutButton = mPlayer1Icon = mPlayer1TimeIcon = mPlayer2Icon = mPlayer2TimeIcon = nullptr;
-  mLevelLabel = mRetryButton = mWeaponChooserButton = mPressedButton = nullptr;
+  mLevelLabel = mRetryButton = mWeaponChooserButton = mPressedButton = mHeldWalkButton = nullptr;
   mZoomBar = nullptr;
   WeaponManager::Instance().Destroy();
   delete mCharacterRenderer;

@@ -5,3 +5,7 @@
 ViewBase* CreateMatchView(IViewController* controller, GameType gameType) {
   return new GameStatePrototype(controller, gameType);
 }
+
+void PauseMatchView(ViewBase* view) {
+  if (auto* match = dynamic_cast<GameStatePrototype*>(view)) match->GotoPauseMenu();
+}

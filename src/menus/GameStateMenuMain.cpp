@@ -191,8 +191,11 @@ void GameStateMenuMain::AccelerationUpdate(float x, float y, float z) {
   if (ViewBase* top = GetTopView()) top->AccelerationUpdate(x, y, z);
 }
 
+// A program paused during a match finds it behind its pause menu on return.
 void GameStateMenuMain::Pause() {
-  // A paused program leaves the stack as it is: no pause menu opens over the match from here.
+  DispatchScope scope(this);
+  ViewBase* top = GetTopView();
+  if (top && top->GetViewType() == kViewGamePlay) PauseMatchView(top);
 }
 
 void GameStateMenuMain::Resume() { GetViewServices()->ResumeMusic(); }

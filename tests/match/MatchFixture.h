@@ -151,28 +151,35 @@ class RecordingMatch : public GameStatePrototype {
 
 // A match of the game type on the named playground, started as the menu state starts it (a
 // retried training without the loading wait), on a fake clock of 60 frames a second; a network
-// match gets its link from the factory given, else the game's own.
-class MatchRun {
+// match gets its link from the factory given, else the game's own. The menu and the match may
+// be the test's own kinds.
+template <class MenuType, class MatchType>
+class BasicMatchRun {
  public:
-  MatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool retry = false,
-           PeerLinkFactory links = nullptr) {
+  BasicMatchRun(GameType gameType, const std::string& playground, int chooseIndex = 5, bool retry = false,
+                PeerLinkFactory links = nullptr) {
     mMenu.mGameType = gameType;
     mMenu.mPlayground = playground;
     mMenu.mChooseIndex = chooseIndex;
     mMenu.mRetryPlay = retry;
-    mMatch = std::make_unique<RecordingMatch>(&mMenu, gameType);
+    mMatch = std::make_unique<MatchType>(&mMenu, gameType);
     if (links) mMatch->SetPeerLinkFactory(std::move(links));
     mMatch->SetTickSource([this] { return mNowMs; });
     // The menu state covers a new match with an empty dialog until its loading dialog comes.
     mMenu.ShowDialog("", kDialogMessage, kResultImageNone);
     mMatch->Create();
   }
-  ~MatchRun() {
-    if (mMatch) mMatch->Destroy();
-  }
+  ~BasicMatchRun() { DropMatch(); }
 
-  RecordingMatch& Match() { return *mMatch; }
-  MatchMenu& Menu() { return mMenu; }
+  MatchType& Match() { return *mMatch; }
+  bool HasMatch() const { return mMatch != nullptr; }
+  // The match is removed from the stack: destroyed and deleted at once.
+  void DropMatch() {
+    if (!mMatch) return;
+    mMatch->Destroy();
+    mMatch.reset();
+  }
+  MenuType& Menu() { return mMenu; }
   SetupState State() const { return mMatch->GetGameManager()->GetSetupState(); }
 
   // One frame of dt seconds: the clock moves on, the match updates and draws.
@@ -202,8 +209,10 @@ class MatchRun {
   uint32_t mNowMs = 1000000;
 
  private:
-  MatchMenu mMenu;
-  std::unique_ptr<RecordingMatch> mMatch;
+  MenuType mMenu;
+  std::unique_ptr<MatchType> mMatch;
 };
+
+using MatchRun = BasicMatchRun<MatchMenu, RecordingMatch>;
 
 }  // namespace matchtest
