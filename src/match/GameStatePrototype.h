@@ -94,6 +94,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
     float scale = 1.0f;
   };
+  // The font of a heads-up text; null before the match is created.
+  hgeFont* FontOf(HudFont font) const;
 
   // The system tick count in milliseconds.
   typedef std::function<uint32_t()> TickSource;
@@ -399,7 +401,9 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void RenderWeaponChooser(JRenderer* renderer);
   void RenderBuyDialog(JRenderer* renderer);
   void RenderTutorial(JRenderer* renderer);
-  hgeFont* FontOf(HudFont font) const;
+  // The left edge of the training's shot count and word, and the word for the count.
+  float ShotsLeft() const;
+  JQuad* ShotWordQuad() const;
 
   GameType mGameType;
   TickSource mTickCount;
