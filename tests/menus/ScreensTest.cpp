@@ -94,6 +94,7 @@ TEST_F(ScreensTest, TheFileNameKeyboardRefusesANameNoPlaygroundFileMayCarry) {
   TypeKeys("MY FIELD 2");
   EXPECT_EQ(FileName(), "MY FIELD 2");
   Frame();
+  EXPECT_EQ(services.Drawn("topbar_editor.png").size(), 1u) << "titled as the editor's";
   // Large, in the middle of the field, as the player's name on its keyboard.
   auto drawn = services.Written("MY FIELD 2");
   ASSERT_EQ(drawn.size(), 1u);
