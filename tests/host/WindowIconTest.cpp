@@ -9,9 +9,11 @@
 #include "TestPictures.h"
 #include "engine/JFileSystem.h"
 #include "host/WindowIcon.h"
+#include "support/Scratch.h"
 
 namespace {
 
+// Each test writes the icon files in a folder of its own: the tests run side by side.
 class WindowIconTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -19,6 +21,7 @@ class WindowIconTest : public ::testing::Test {
     std::remove(WindowIconFiles::kSmall);
     JFileSystem::Destroy();
   }
+  testsupport::ScratchDir mScratch;
 };
 
 TEST_F(WindowIconTest, ThePictureKeepsItsSizeAndColoursAcrossPaddedRows) {

@@ -1,14 +1,17 @@
 // The controls, driven through the match view by scripted touches on a fake clock: walking held
 // and slid from one walk button to the other, a jump added while walking, aiming by a drag from
-// the character and by the swinging power of the held fire button, a drag elsewhere panning the
-// view, the host's keys pressing their controls whatever the hand, the weapon chooser's cells
-// and its closing on a release elsewhere, buying with the side's money, the pause menu.
+// the character and by the swinging power of the held fire button (which fires when let go), a
+// drag elsewhere panning the view, the host's keys pressing their controls whatever the hand,
+// the weapon chooser's cells and its closing on a release elsewhere, buying with the side's
+// money, the pause menu, each weapon fired once from the heads-up buttons, what a linked peer
+// is told of an aim, and the tap that brings the result at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Fixtures.h"
 #include "MatchFixture.h"
+#include "PlayingMatch.h"
 #include "app/GameResourceManager.h"
 #include "app/Profile.h"
 #include "app/SoundManager.h"
@@ -39,6 +42,13 @@ class SoundLog {
   GameSoundPlayer mOld;
 };
 
+// Where a world point (m) lies on the screen of the match.
+void ScreenPoint(GameStatePrototype& match, float worldX, float worldY, float& x, float& y) {
+  const Camera& camera = match.GetCamera();
+  x = (worldX * 100.0f - camera.GetPanX()) * camera.GetZoom() + JRenderer::mScreenWidth / 2.0f;
+  y = (worldY * 100.0f - camera.GetPanY()) * camera.GetZoom() + JRenderer::mScreenHeight / 2.0f;
+}
+
 // A floor far wider than the view, so that a drag can pan it, with one character of each side.
 Fixture WideFloor() {
   Fixture f;
@@ -54,7 +64,22 @@ class HandMenu : public MatchMenu {
 };
 bool HandMenu::sRightHand = false;
 
-using ControlsRun = BasicMatchRun<HandMenu, RecordingMatch>;
+// The match, keeping every projectile it is asked to make with the aim it was made with.
+class ShotMatch : public RecordingMatch {
+ public:
+  using RecordingMatch::RecordingMatch;
+  struct Shot {
+    BulletType type;
+    AimInfo aim;
+  };
+  void GenerateBullet(BulletType type, const AimInfo& aim) override {
+    mShots.push_back({type, aim});
+    RecordingMatch::GenerateBullet(type, aim);
+  }
+  std::vector<Shot> mShots;
+};
+
+using ControlsRun = BasicMatchRun<HandMenu, ShotMatch>;
 
 class ControlsTest : public ::testing::Test {
  protected:
@@ -69,7 +94,7 @@ class ControlsTest : public ::testing::Test {
     for (int i = 0; i < 300 && !Current()->IsStable(true); ++i) mRun->Frame();
     ASSERT_TRUE(Current()->IsStable(true));
   }
-  RecordingMatch& Match() { return mRun->Match(); }
+  ShotMatch& Match() { return mRun->Match(); }
   Character* Current() { return Match().GetCurrentCharacter(); }
 
   void Down(float x, float y) { Match().MouseDown(x, y); }
@@ -85,12 +110,7 @@ class ControlsTest : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     Tap((button->mLeft + button->mRight) / 2.0f, (button->mTop + button->mBottom) / 2.0f);
   }
-  // Where a world point lies on the screen.
-  void ScreenOf(float worldX, float worldY, float& x, float& y) {
-    const Camera& camera = Match().GetCamera();
-    x = (worldX * 100.0f - camera.GetPanX()) * camera.GetZoom() + JRenderer::mScreenWidth / 2.0f;
-    y = (worldY * 100.0f - camera.GetPanY()) * camera.GetZoom() + JRenderer::mScreenHeight / 2.0f;
-  }
+  void ScreenOf(float worldX, float worldY, float& x, float& y) { ScreenPoint(Match(), worldX, worldY, x, y); }
   // How far the current character goes in some frames.
   float WalkedIn(int frames) {
     const float from = Current()->GetPosition().x;
@@ -219,11 +239,14 @@ TEST_F(ControlsTest, HoldingFireSwingsThePowerBetweenTheWeaponsLimits) {
   EXPECT_FLOAT_EQ(highest, 1.0f) << "up to the cannon's most";
   EXPECT_GE(rising, 55);
   EXPECT_GE(falling, 25) << "and down again";
+  // Letting go fires: the shot leaves with the power held at that moment.
+  const float held = ButtonPower();
+  Character* shooter = Current();
   Up(kFireKey, kKeyY);
   EXPECT_EQ(Match().GetPressedButton(), nullptr);
-  const float held = ButtonPower();
-  mRun->Frames(10);
-  EXPECT_FLOAT_EQ(ButtonPower(), held) << "the power stands once fire is let go";
+  for (int i = 0; i < 60 && Match().GetBullets().empty(); ++i) mRun->Frame();
+  ASSERT_FALSE(Match().GetBullets().empty()) << "a cannon ball flies";
+  EXPECT_FLOAT_EQ(shooter->GetLastAimPower(), held);
 }
 
 TEST_F(ControlsTest, ADragFromTheCharacterAimsAndADragElsewherePansTheView) {
@@ -425,6 +448,160 @@ TEST_F(ControlsTest, ThePauseButtonAndTheProgramsPauseOpenThePauseMenuAndLetGoOf
   Up(kWalkLeftKey, kKeyY);
   Up(kJumpKey, kKeyY);
   EXPECT_FALSE(Match().IsMoveBtnPressed());
+}
+
+// Each weapon once, as a person fires it: chosen in the chooser, aimed by a drag from the
+// character up to the right (by a tap on the spot for the exchange), fired by holding and
+// letting go of the fire button. The shot leaves from the character and the weapon does its
+// part. The first side's character stands right beside one of the other side.
+TEST_F(ControlsTest, EachWeaponIsChosenAimedAndFiredFromTheHeadsUpButtons) {
+  Fixture neighbours = WideFloor();
+  neighbours.Character(1, -4, 4);
+  enum Aim { kDragUpRight, kNoAim, kDragToCell, kTapBesideOnTheFloor };
+  struct Case {
+    WeaponType weapon;
+    Aim aim;
+  };
+  const Case cases[] = {
+      {kWeaponCannon, kDragUpRight},     {kWeaponGrenade, kDragUpRight},  {kWeaponStick, kNoAim},
+      {kWeaponGun, kDragUpRight},        {kWeaponBrickCreator, kDragToCell}, {kWeaponPricklyBall, kDragUpRight},
+      {kWeaponNail, kDragUpRight},       {kWeaponHadouken, kNoAim},       {kWeaponBanana, kDragUpRight},
+      {kWeaponWorm, kDragUpRight},       {kWeaponShoryuken, kNoAim},      {kWeaponBloodSucker, kNoAim},
+      {kWeaponExchange, kTapBesideOnTheFloor}, {kWeaponFood, kNoAim},
+  };
+  // The empty cell the brick creator fills, up to the right of the character (col, row).
+  constexpr int kNewBrickCol = -3, kNewBrickRow = 3;
+  constexpr float kCell = 0.32f;  // m
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    Start(kGame1PVs2P, neighbours);
+    Character* shooter = Current();
+    Player* side = Match().GetPlayer(0);
+    if (gWeaponInfo[c.weapon].costToBuy != -1) side->SetAmmunition(c.weapon, 1);
+    shooter->SetLife(shooter->GetLife() / 2.0f);
+    const float life = shooter->GetLife();
+    const b2Vec2 from = shooter->GetPosition();
+
+    Click(kBtnWeaponChooser);
+    ASSERT_TRUE(Match().IsWeaponChooserOpen());
+    Tap(CellX(c.weapon), CellY(c.weapon));
+    ASSERT_EQ(Match().CurrentWeaponType(), c.weapon) << "chosen";
+    ASSERT_FALSE(Match().IsWeaponChooserOpen());
+
+    float x = 0.0f, y = 0.0f;
+    switch (c.aim) {
+      case kDragUpRight:
+        ScreenOf(from.x, from.y - 0.06f, x, y);
+        Down(x, y);
+        Move(x + 30.0f, y - 30.0f);
+        Up(x + 30.0f, y - 30.0f);
+        EXPECT_GT(shooter->GetTargetX(), 0.0f);
+        EXPECT_LT(shooter->GetTargetY(), 0.0f);
+        break;
+      case kDragToCell: {
+        ScreenOf(from.x, from.y - 0.06f, x, y);
+        float cellX = 0.0f, cellY = 0.0f;
+        ScreenOf(kNewBrickCol * kCell, kNewBrickRow * kCell, cellX, cellY);
+        Down(x, y);
+        Move(cellX, cellY);
+        Up(cellX, cellY);
+        ASSERT_EQ(Match().GetBrickAt(kNewBrickCol, kNewBrickRow), nullptr);
+        break;
+      }
+      case kTapBesideOnTheFloor:
+        ScreenOf(from.x + 2.0f * kCell, from.y, x, y);
+        Tap(x, y);
+        break;
+      case kNoAim: break;
+    }
+
+    BaseButton* fire = Match().GetButton(kBtnFire);
+    const float fireX = (fire->mLeft + fire->mRight) / 2.0f, fireY = (fire->mTop + fire->mBottom) / 2.0f;
+    Down(fireX, fireY);
+    mRun->Frames(20);
+    Up(fireX, fireY);
+    const BulletType bullet = gWeaponInfo[c.weapon].bulletType;
+    auto shotMade = [&] {
+      for (const ShotMatch::Shot& shot : Match().mShots)
+        if (shot.type == bullet && shot.aim.shooter == shooter) return true;
+      return false;
+    };
+    for (int i = 0; i < 120 && !shotMade(); ++i) mRun->Frame();
+    ASSERT_TRUE(shotMade()) << "the shot left";
+    const ShotMatch::Shot& shot = Match().mShots.front();
+    EXPECT_NEAR(shot.aim.x, shooter->GetPosition().x, 0.5f) << "from the character";
+    if (c.aim == kDragUpRight) {
+      EXPECT_LT(shot.aim.angle, 0.0f) << "upward";
+      EXPECT_GT(shot.aim.angle, -1.5708f) << "to the right";
+      EXPECT_GT(shot.aim.power, 0.0f);
+    }
+    if (gWeaponInfo[c.weapon].costToBuy != -1) {
+      EXPECT_EQ(side->GetAmmunition(c.weapon), 0) << "used up";
+    }
+
+    mRun->Frames(90);
+    switch (c.weapon) {
+      case kWeaponBrickCreator:
+        EXPECT_NE(Match().GetBrickAt(kNewBrickCol, kNewBrickRow), nullptr) << "a brick where it aimed";
+        break;
+      case kWeaponExchange:
+        EXPECT_GT(shooter->GetPosition().x, from.x + kCell) << "moved where it was sent";
+        break;
+      case kWeaponFood: EXPECT_GT(shooter->GetLife(), life) << "fed"; break;
+      default: break;
+    }
+  }
+}
+
+// Touches in a match linked to a peer, and after the result.
+class TouchTest : public PlayingMatchTest {
+ protected:
+  void Tap(float x, float y) {
+    Match().MouseDown(x, y);
+    Match().MouseUp(x, y);
+  }
+  void Drag(float x0, float y0, float x1, float y1) {
+    Match().MouseDown(x0, y0);
+    Match().MouseMove((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+    Match().MouseMove(x1, y1);
+    Match().MouseUp(x1, y1);
+  }
+};
+
+TEST_F(TouchTest, ATapThatAimsTellsTheLinkedPeerOnceAndADragOnEmptyGroundPansAndTellsNothing) {
+  StartLinked(kGameNetworkServer, WideFloor());
+  for (int i = 0; i < 300 && !Current()->IsStable(false); ++i) Run().Frame();
+  Match().SetWeaponType(kWeaponExchange);
+  mPeer.mSent.clear();
+  const b2Vec2 p = Current()->GetPosition();
+  float x = 0.0f, y = 0.0f;
+  ScreenPoint(Match(), p.x + 0.64f, p.y, x, y);
+  Tap(x, y);
+  EXPECT_EQ(mPeer.Types(), std::vector<int>{kActionAdjustTarget});
+  EXPECT_NEAR(Current()->GetTargetX(), 0.64f, 0.02f) << "the spot to go to";
+
+  mPeer.mSent.clear();
+  const float panX = Match().GetCamera().GetPanX();
+  const float away = x > 240.0f ? x - 200.0f : x + 200.0f;
+  Drag(away, 60.0f, away - 40.0f, 60.0f);
+  EXPECT_TRUE(mPeer.mSent.empty());
+  EXPECT_NE(Match().GetCamera().GetPanX(), panX);
+}
+
+TEST_F(TouchTest, AfterTheResultAPlainTapBringsTheResultDialogAtOnce) {
+  Start(kGame1PVs2P);
+  KillSide(1);
+  ASSERT_TRUE(RunUntilResult());
+  Run().Frames(2);
+  ASSERT_TRUE(Menu().mDialogs.empty()) << "the dialog waits while the winner is shown";
+  // Well away from the winner, who would take a touch as the start of an aim.
+  const b2Vec2 p = Current()->GetPosition();
+  float x = 0.0f, y = 0.0f;
+  ScreenPoint(Match(), p.x, p.y, x, y);
+  Tap(x > 240.0f ? x - 150.0f : x + 150.0f, 160.0f);
+  Run().Frame();
+  ASSERT_FALSE(Menu().mDialogs.empty());
+  EXPECT_EQ(Menu().mDialogs.back().text, "Side0 Wins");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // its own, run frame by frame beside the menus.
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -299,8 +300,9 @@ TEST_F(LobbyTest, AMatchStartedWithoutTheLobbyForgetsItsSocketAndPunchedAddress)
   EXPECT_FALSE(menu.HasRemoteUserInfo());
 }
 
-TEST_F(LobbyTest, TheHostsLinkKeepsRunningWhileItsUserPicksThePlayground) {
+TEST_F(LobbyTest, TheHostsLinkKeepsRunningWhileItsUserPicksThePlaygroundAndPlayStartsLoadingIt) {
   // The joiner as the host's link sees it: the punched address, here a plain socket.
+  scratch.Write("internet_playground/playground_arena.xml", "<playground/>");
   UdpTestSocket joiner;
   gPeerAddress = joiner.Address();
   UdpTestSocket lobbySocket;
@@ -328,6 +330,19 @@ TEST_F(LobbyTest, TheHostsLinkKeepsRunningWhileItsUserPicksThePlayground) {
     keepAlives += datagram.bytes == std::vector<uint8_t>{0x00, 0x00, 0x23, 0x45};
   }
   EXPECT_GE(keepAlives, 9);
+
+  // PLAY reaches the match under the chooser: the chooser goes and the match loads the pick,
+  // no local match starts.
+  const size_t depth = Stack().size();
+  float x = 0.0f, y = 0.0f;
+  ASSERT_TRUE(CentreOf(kBtnPlay, x, y));
+  Click(x, y);
+  EXPECT_NE(manager->GetSetupState(), kSetupHostChoosePlayground);
+  EXPECT_EQ(menu.GetGamePlayView(), match);
+  const std::vector<ViewType> after = Stack();
+  ASSERT_LT(after.size(), depth);
+  EXPECT_EQ(std::count(after.begin(), after.end(), kViewGamePlay), 1);
+  EXPECT_EQ(std::count(after.begin(), after.end(), kViewChoosePlaygroundForServer), 0);
   static_cast<NetworkManager*>(manager->GetPeerLink())->SetDisconnectWait(0);
 }
 
