@@ -4,6 +4,7 @@
 #include "shell/GameApp.h"
 #include "shell/GameViewServices.h"
 #include "ui/ViewServices.h"
+#include "world/GameSave.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ int main() {
     game->Start();
     HostGame held;
     held.app = game;
-    held.end = [game] { game->End(); };
+    // The window is going: a match that could not be kept is told in a box of its own.
+    held.end = [game] {
+      if (!game->End()) SdlMessageBoxes().ShowError(kMatchNotSavedMessage, false);
+    };
     return held;
   };
   SdlHost host(std::move(options));

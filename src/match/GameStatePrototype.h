@@ -11,6 +11,7 @@
 //   MatchFiring.cpp    firing, projectiles and their blasts, broken bricks and their coins, the
 //                      brick creator, weapon boxes
 //   MatchResults.cpp   the result: who won, what is shown and scored, the result dialog
+//   MatchSave.cpp      keeping a running match for the next start, and continuing it
 // The menus make a match view through MatchView.h only.
 #include <array>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "ui/ViewBase.h"
 #include "world/AimInfo.h"
 #include "world/Camera.h"
+#include "world/GameSave.h"
 #include "world/WeaponInfo.h"
 
 class ActionGeneratorBase;
@@ -40,6 +42,7 @@ class TreasureManager;
 struct GameResult;
 class hgeFont;
 struct MatchButtonDefine;
+struct RestorePlan;
 
 // The commands of the match's heads-up buttons.
 enum : ButtonCommand {
@@ -74,7 +77,7 @@ enum : ButtonCommand {
   kBtnWeaponFood = 37,
 };
 
-class GameStatePrototype : public ViewBase, public BaseGameState {
+class GameStatePrototype : public ViewBase, public BaseGameState, public RestorableMatch {
  public:
   static constexpr uint16_t kVersion = 11;  // of the match commands both peers speak
   static constexpr float kInitCameraZoomScale = 0.705f;
@@ -83,6 +86,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   // A turn whose time is up ends within this many frames even when a body never comes to rest,
   // an animation never ends or the current character never stands still.
   static constexpr int kTurnSettleLimitFrames = 600;
+  // The turn of a lone arcade character whose stick swings get a turn of their own.
+  static constexpr int kStickTurnTicks = 1200;
 
   // The fonts of the heads-up display, and one line of its text as it is drawn.
   enum class HudFont { kPlayer1Count, kPlayer2Count, kTime, kLevel, kMoney };
@@ -148,7 +153,6 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void InitResultDialogButtonStatus() override;
   void RemoteResultDialogDisplayed() override;
   void NetworkGameDisconnected(bool ending) override;
-  void FinalizeRestoreGame() override {}
 
   // ---- Turns (MatchTurns.cpp) ----
   bool IsCurrentCharacter(Character* character) override;
@@ -269,6 +273,21 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   void GetAllPlayerSyncInfo(std::vector<PlayerSyncInfo>& syncInfos) override;
   void UpdateAllByPlayerSyncInfo(const std::vector<PlayerSyncInfo>& syncInfos, int& index) override;
 
+  // ---- Keeping the match for the next start, and continuing it (MatchSave.cpp) ----
+  // Arcade, computer against computer, one player against the computer, two players.
+  bool CouldRestore() override;
+  // The turns are over: the match has its result.
+  bool IsGameFinished() const override;
+  bool IsUnderway() const override { return mCurrentPlayerIndex >= 0; }
+  void CollectRestoreData(GameSave& save) override;
+  const TreasureManager* GetTreasureManager() const override { return mTreasureManager.get(); }
+  // A projectile as the saved match keeps it (not destroyed); velocities 0 without a body.
+  static BulletData SavedBulletOf(BulletBase* bullet);
+  // Gives the match built afresh from its playground the state of the saved match, after its
+  // first turn was given. A record that does not fit the playground is not applied at all: the
+  // match plays on from its start, and the record forgets the match.
+  void FinalizeRestoreGame() override;
+
   // ---- For the tests, the thumbnails' world and the benchmark ----
   GameType GetGameType() const { return mGameType; }
   GameManager* GetGameManager() const { return mGameManager.get(); }
@@ -280,10 +299,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   const std::vector<std::unique_ptr<BaseButton>>& GetButtons() const { return mButtons; }
   BaseButton* GetButton(ButtonCommand command) const;
   bool IsResultDecided() const { return mResultDecided; }
-  bool IsGameFinished() const { return mGameFinished; }
   int GetTrainingFireCount() const { return mTrainingFireCount; }
   int GetTutorialStep() const { return mTutorialStep; }
-  const TreasureManager* GetTreasureManager() const { return mTreasureManager.get(); }
   float GetPhysicsTime() const { return mPhysicsTime; }
   int GetPhysicsStepCount() const { return mPhysicsStepCount; }
 
@@ -378,6 +395,14 @@ class GameStatePrototype : public ViewBase, public BaseGameState {
   BulletBase* FirstActiveBullet() const;
   bool HasUnstableWeaponBox() const;
   bool HasWaitingWeaponBox() const;
+
+  // ---- MatchSave.cpp ----
+  // What the record does to this match, checked whole; false when it does not fit.
+  bool PlanRestore(const GameSave& save, RestorePlan& plan) const;
+  void RestoreBricks(const RestorePlan& plan);
+  void RestoreTurn(const GameSave& save);
+  void RestoreBullets(const RestorePlan& plan);
+  BulletBase* MakeRestoredBullet(const BulletData& data);
 
   // ---- MatchResults.cpp ----
   void ClearResult();

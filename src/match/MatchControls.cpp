@@ -30,7 +30,6 @@ constexpr int kMessagePausedByOpponent = 20;
 constexpr int kMessagePause = 21;
 constexpr int kMessageExitGame = 22;
 constexpr int kMessageOpponentLeft = 23;
-constexpr const char* kMatchNotSavedMessage = "Game not saved\nPlease check the disk";
 
 constexpr int kSoundBuyWeapon = 45;
 // A plain tap after the result brings the result dialog in the next frame.

@@ -266,12 +266,7 @@ bool GameStatePrototype::HasWaitingWeaponBox() const {
 // A box carried away is gone for good: the saved match keeps it as destroyed, so that a
 // continued match does not bring it back.
 void GameStatePrototype::RecordGoneWeaponBox(BulletBase* box) {
-  BulletData gone;
-  const b2Vec2 p = box->GetPosition();
-  gone.type = box->GetBulletType();
-  gone.x = p.x;
-  gone.y = p.y;
-  gone.angle = box->GetAngle();
+  BulletData gone = SavedBulletOf(box);
   gone.destroyed = true;
   GameSave::Instance()->AddBullet(gone);
 }

@@ -146,6 +146,9 @@ void GameStatePrototype::ResetForRetry() {
   mCamera = Camera();
   CreateAllExceptGameManager();
   if (mActionManager) mActionManager->ClearActionArray();
+  // The playground starts over: what the saved match recorded of the match before (its broken
+  // bricks, the weapon boxes taken) is not this match's.
+  GameSave::Instance()->ForgetMatch();
 }
 
 // ---- Treasures ----

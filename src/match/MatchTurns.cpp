@@ -22,7 +22,6 @@ namespace {
 constexpr float kAheadOfCharacter = 96.0f;    // pixels the camera looks ahead of the character
 constexpr float kTrainingHomeSeconds = 2.0f;  // after a training shot, back to the trainee
 constexpr float kArcadeHomeSeconds = 1.0f;
-constexpr int kStickTurnTicks = 1200;
 constexpr int kComputerIdleFrames = 120;
 constexpr int kResultDialogFrames = 300;
 constexpr float kHintSeconds = 4.0f;

@@ -355,6 +355,12 @@ bool PlaygroundWorld::PassCheckPoint(Character* current) {
   return true;
 }
 
+void PlaygroundWorld::SkipCheckPointsBefore(int index) {
+  auto passed = [index](const std::unique_ptr<Brick>& b) { return b->GetCheckPointIndex() < index; };
+  mCheckPoints.erase(std::remove_if(mCheckPoints.begin(), mCheckPoints.end(), passed), mCheckPoints.end());
+  mCurrentCheckPointIndex = index;
+}
+
 bool PlaygroundWorld::OutOfBoundary(float x, float y) const {
   // A point that is not a number lies nowhere inside.
   return !(x >= mWorldLowerX && x <= mWorldUpperX && y >= mWorldLowerY && y <= mWorldUpperY);
@@ -364,6 +370,21 @@ Brick* PlaygroundWorld::FindBrickByColRow(int col, int row) const {
   for (const auto& brick : mBricks)
     if (brick->col() == col && brick->row() == row) return brick.get();
   return nullptr;
+}
+
+Brick* PlaygroundWorld::AddBrick(int col, int row, BrickType type) {
+  mBricks.push_back(std::make_unique<Brick>(mMatch, mB2World.get(), col, row, 0, type));
+  Brick* brick = mBricks.back().get();
+  brick->CreateBody();
+  if (NeedsUpdate(type)) mNeedUpdateBricks.push_back(brick);
+  return brick;
+}
+
+void PlaygroundWorld::RemoveBrick(Brick* brick) {
+  mNeedUpdateBricks.erase(std::remove(mNeedUpdateBricks.begin(), mNeedUpdateBricks.end(), brick),
+                          mNeedUpdateBricks.end());
+  auto it = std::find_if(mBricks.begin(), mBricks.end(), [brick](const std::unique_ptr<Brick>& b) { return b.get() == brick; });
+  if (it != mBricks.end()) mBricks.erase(it);
 }
 
 void PlaygroundWorld::DestroyAllBricksOfBody(b2Body* body) {

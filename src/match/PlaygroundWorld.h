@@ -77,11 +77,18 @@ class PlaygroundWorld {
   // Whether it was passed.
   bool PassCheckPoint(Character* current);
   int GetCurrentCheckPointIndex() const { return mCurrentCheckPointIndex; }
+  // The check points before the index count as passed: they go, and the index is current.
+  void SkipCheckPointsBefore(int index);
 
   // Outside the physics world box (m).
   bool OutOfBoundary(float x, float y) const;
   // The first live brick at the cell, null if none.
   Brick* FindBrickByColRow(int col, int row) const;
+  // A new live brick of the type at the cell, with its body, at the end of the live bricks (and
+  // of the bricks that change by themselves, when it is one of those).
+  Brick* AddBrick(int col, int row, BrickType type);
+  // Takes the live brick out of both lists and deletes it.
+  void RemoveBrick(Brick* brick);
   // Every live brick of that body gives it up; the stones joined to it first, its owner last.
   void DestroyAllBricksOfBody(b2Body* body);
   int LiveBrickCount() const { return static_cast<int>(mBricks.size()); }

@@ -113,11 +113,11 @@ void GameApp::ChangeState(GAME_STATE state) {
   }
 }
 
-void GameApp::End() {
+bool GameApp::End() {
   GameState* menu = mGameStates[kGameStateMenuMain];
-  if (!mCurrentState || mCurrentState != menu) return;
+  if (!mCurrentState || mCurrentState != menu) return true;
   ViewBase* match = static_cast<GameStateMenuMain*>(menu)->GetGamePlayView();
-  if (match) SaveOrLeaveMatch(match);
+  return !match || SaveOrLeaveMatch(match);
 }
 
 void GameApp::Pause() {

@@ -28,8 +28,9 @@ class GameApp : public JApp {
   virtual void AccelerationUpdate(float x, float y, float z);
 
   void Start();
-  // The shutdown save: a running local match is kept for the next start.
-  void End();
+  // The shutdown save: a running local match is kept for the next start. False when it could
+  // not be written.
+  bool End();
   void ChangeState(GAME_STATE state);
 
   GameState* CurrentState() const { return mCurrentState; }

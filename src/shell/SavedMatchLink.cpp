@@ -42,16 +42,16 @@ void UninstallSavedMatch() {
   SetSavedMatchStore(nullptr);
 }
 
-void SaveOrLeaveMatch(ViewBase* match) {
+bool SaveOrLeaveMatch(ViewBase* match) {
   auto* callback = dynamic_cast<IGameStateCallback*>(match);
-  if (!callback) return;
+  if (!callback) return true;
   auto* restorable = dynamic_cast<RestorableMatch*>(match);
   if (restorable && restorable->CouldRestore()) {
     GameSave* save = GameSave::Instance();
-    // The game is closing: the terminal is the one place left to say so.
-    if (KeepRunningMatch(*restorable, *callback, *save) == KeepMatchResult::kSaveFailed)
-      std::fprintf(stderr, "The running match could not be saved to %s.\n", save->Path().c_str());
-    return;
+    if (KeepRunningMatch(*restorable, *callback, *save) != KeepMatchResult::kSaveFailed) return true;
+    std::fprintf(stderr, "The running match could not be saved to %s.\n", save->Path().c_str());
+    return false;
   }
   callback->NetworkGameDisconnected(true);
+  return true;
 }

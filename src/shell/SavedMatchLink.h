@@ -10,5 +10,6 @@ void UninstallSavedMatch();
 
 // The shutdown save of the match view on the menu state's stack: a local match that has no
 // result yet is kept in the saved-match file; a match of another kind is told that the program
-// leaves it, which scores a running network match as disconnected.
-void SaveOrLeaveMatch(ViewBase* match);
+// leaves it, which scores a running network match as disconnected. False when a match to be
+// kept could not be written.
+bool SaveOrLeaveMatch(ViewBase* match);

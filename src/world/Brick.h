@@ -88,6 +88,9 @@ class Brick : public PhysicalObject {
   int col() const { return mCol; }
   int row() const { return mRow; }
   BrickType GetType() const { return mType; }
+  // The kind a continued match gives back to the brick (a kind of the brick's own chain: its
+  // body and lists stay as they are).
+  void SetType(BrickType type) { mType = type; }
   bool IsBroken() const { return mType == kBrickBroken; }
   float GetPower() const { return mPower; }
   int GetCheckPointIndex() const { return mCheckPointIndex; }

@@ -185,6 +185,8 @@ class Character : public PhysicalObject {
   // frame outside the frame table.
   void GetCharacterSyncInfo(CharacterSyncInfo& info);
   bool UpdateByCharacterSyncInfo(const CharacterSyncInfo& info);
+  // Whether UpdateByCharacterSyncInfo would take the record.
+  bool AcceptsSyncInfo(const CharacterSyncInfo& info) const;
 
   // The current character's aim: arrows, or the mark of the target point.
   void RenderWeapon(JRenderer* renderer);

@@ -420,15 +420,20 @@ void Character::GetCharacterSyncInfo(CharacterSyncInfo& info) {
   info.mTurnTicksLeft = mTurnTicksLeft;
 }
 
-bool Character::UpdateByCharacterSyncInfo(const CharacterSyncInfo& info) {
-  // The record comes from another machine or a file: a number that is not finite would ruin
-  // the physics world, an index outside its table would be read out of bounds.
+// The record comes from another machine or a file: a number that is not finite would ruin the
+// physics world, an index outside its table would be read out of bounds.
+bool Character::AcceptsSyncInfo(const CharacterSyncInfo& info) const {
   if (!IsValidCharacterSyncInfo(info)) return false;
-  CharacterRenderer* renderer = mGameState ? mGameState->mCharacterRenderer : nullptr;
+  const bool renderer = mGameState && mGameState->mCharacterRenderer;
   const int frames = static_cast<int>(CharacterRenderer::GetFrames().size());
   // Without a frame table (nothing loaded) there is nothing the frame could index.
-  if (!info.mPositionOnly && renderer && frames > 0 && info.mAnimationFrame >= frames)
-    return false;
+  return info.mPositionOnly || !renderer || frames <= 0 || info.mAnimationFrame < frames;
+}
+
+bool Character::UpdateByCharacterSyncInfo(const CharacterSyncInfo& info) {
+  if (!AcceptsSyncInfo(info)) return false;
+  CharacterRenderer* renderer = mGameState ? mGameState->mCharacterRenderer : nullptr;
+  const int frames = static_cast<int>(CharacterRenderer::GetFrames().size());
 
   if (!info.mPositionOnly) {
     mWeapon = static_cast<WeaponType>(info.mWeapon);

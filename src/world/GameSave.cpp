@@ -435,7 +435,8 @@ void GameSave::GetPlayerInfo(IGameStateCallback& match) {
 // A record holds one state of the match: what an earlier keep of it put in goes first, as after
 // a restore (the broken bricks and the weapon boxes taken away stay).
 KeepMatchResult KeepRunningMatch(RestorableMatch& restorable, IGameStateCallback& match, GameSave& save) {
-  if (!restorable.CouldRestore() || restorable.IsGameFinished()) return KeepMatchResult::kNotKept;
+  if (!restorable.CouldRestore() || restorable.IsGameFinished() || !restorable.IsUnderway())
+    return KeepMatchResult::kNotKept;
   save.RestoreDone();
   save.SetCurrentPlayer(-1, -1);  // unless the match has a current side
   restorable.CollectRestoreData(save);

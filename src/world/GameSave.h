@@ -202,6 +202,9 @@ class RestorableMatch {
   virtual bool CouldRestore() = 0;
   // The match has its result; a finished match is never kept.
   virtual bool IsGameFinished() const = 0;
+  // The match has given its first turn. Before it the match holds nothing of its own to keep,
+  // and a continued match still waits for the state the record holds: the record stays as it is.
+  virtual bool IsUnderway() const = 0;
   // Puts the live bricks, the check point index, the current side and character (SetCurrentPlayer
   // with -1 when there is none), the turn tick and the projectiles that are kept into the record.
   virtual void CollectRestoreData(GameSave& save) = 0;
@@ -211,8 +214,12 @@ class RestorableMatch {
 
 enum class KeepMatchResult { kNotKept, kSaved, kSaveFailed };
 
+// What a person is told when a match to be kept could not be written.
+constexpr const char* kMatchNotSavedMessage = "Game not saved\nPlease check the disk";
+
 // Keeps a running match for the next start, as leaving it and closing the game do: a match of
-// another kind or one that has its result is not kept; otherwise the match puts its state in,
-// the record takes every side's and character's snapshot (through match) and the treasure plan,
-// is marked restoring and is written. kSaveFailed when the file could not be written.
+// another kind, one that has its result or one before its first turn is not kept; otherwise the
+// match puts its state in, the record takes every side's and character's snapshot (through
+// match) and the treasure plan, is marked restoring and is written. kSaveFailed when the file
+// could not be written.
 KeepMatchResult KeepRunningMatch(RestorableMatch& restorable, IGameStateCallback& match, GameSave& save);

@@ -36,6 +36,11 @@ class Player : public CharacterSide {
   int GetCharacterCount() const { return static_cast<int>(mCharacters.size()); }
   Character* GetCharacter(int index) const;
   int GetCurrentIndex() const { return mCurrentIndex; }
+  // The current character a continued match gives back (-1: none yet); an index outside the
+  // side is not taken.
+  void SetCurrentIndex(int index) {
+    if (index >= -1 && index < GetCharacterCount()) mCurrentIndex = index;
+  }
   // The current character; null before the first switch.
   Character* GetCurrentCharacter() const { return GetCharacter(mCurrentIndex); }
 

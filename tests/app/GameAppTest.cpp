@@ -142,16 +142,16 @@ TEST_F(GameAppTest, DestroyCopesWithStatesNeverCreated) {
 
 TEST_F(GameAppTest, EndSavesNothingWithoutAMatch) {
   app.Create();
-  app.End();  // during the logo
+  EXPECT_TRUE(app.End());  // during the logo
   ToLoading();
-  app.End();  // during loading
+  EXPECT_TRUE(app.End());  // during loading
   EXPECT_FALSE(scratch.Exists("gamesave.dat"));
   for (int i = 0; i < LoadingSteps::kLoadingSteps; ++i) app.Update(0.016f);
   ASSERT_EQ(app.CurrentState(), Menu());
   // The main menu's first look at the saved match may have written the empty record of a new
   // installation; leaving the menus writes nothing more.
   const std::string before = scratch.Read("gamesave.dat");
-  app.End();  // in the menus, no match on the stack
+  EXPECT_TRUE(app.End());  // in the menus, no match on the stack
   EXPECT_EQ(scratch.Read("gamesave.dat"), before);
 }
 

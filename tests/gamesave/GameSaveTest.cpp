@@ -269,6 +269,7 @@ class RunningMatch : public NullMatch, public RestorableMatch {
  public:
   bool CouldRestore() override { return restorable; }
   bool IsGameFinished() const override { return finished; }
+  bool IsUnderway() const override { return underway; }
   void CollectRestoreData(GameSave& save) override {
     ++collected;
     save.AddLiveBrick({1, 2, 0, 0.32f, 0.64f, 0.0f});
@@ -285,6 +286,7 @@ class RunningMatch : public NullMatch, public RestorableMatch {
 
   bool restorable = true;
   bool finished = false;
+  bool underway = true;
   int collected = 0;
   TreasureManager treasure;
 };
@@ -331,6 +333,20 @@ TEST(KeepRunningMatch, AFinishedMatchOrAnotherKindIsNotKept) {
   EXPECT_EQ(match.collected, 0);
   EXPECT_FALSE(save.IsRestoringGame());
   EXPECT_FALSE(dir.Exists(kGameSaveFile));
+}
+
+// Closing the game while a continued match still loads: the saved state it waits for stays.
+TEST(KeepRunningMatch, AMatchBeforeItsFirstTurnLeavesTheRecordAsItIs) {
+  testsupport::ScratchDir dir;
+  RunningMatch match;
+  GameSave save;
+  save.SetGameInfo(8, "battle_01", 2);
+  ASSERT_EQ(KeepRunningMatch(match, match, save), KeepMatchResult::kSaved);
+  const GameSaveData saved = save.Data();
+  match.underway = false;
+  EXPECT_EQ(KeepRunningMatch(match, match, save), KeepMatchResult::kNotKept);
+  EXPECT_EQ(match.collected, 1);
+  EXPECT_EQ(save.Data(), saved);
 }
 
 TEST(KeepRunningMatch, AFailedWriteIsReported) {

@@ -3,6 +3,8 @@
 // from the working folder at its first use, so one test drives it from start to end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/SavedMatchRecord.h"
 #include "gamesave/SavedRecord.h"
 #include "menus/SavedMatchStore.h"
@@ -22,6 +24,7 @@ class MatchView : public ViewBase, public NullMatch, public RestorableMatch {
   MatchView() : ViewBase(kViewGamePlay, nullptr) {}
   bool CouldRestore() override { return restorable; }
   bool IsGameFinished() const override { return finished; }
+  bool IsUnderway() const override { return true; }
   void CollectRestoreData(GameSave& save) override { save.SetTurnTick(1234); }
   const TreasureManager* GetTreasureManager() const override { return nullptr; }
   void NetworkGameDisconnected(bool ending) override { disconnected += ending ? 1 : 100; }
@@ -66,7 +69,7 @@ TEST(SavedMatchLink, TheMenusAndTheMatchManagerShareTheGamesRecord) {
 
   // Closing the game while it runs keeps it.
   MatchView match;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_TRUE(menus->IsRestoringGame());
   EXPECT_EQ(FileRecord().turnTick, 1234);
   EXPECT_EQ(match.disconnected, 0);
@@ -75,12 +78,20 @@ TEST(SavedMatchLink, TheMenusAndTheMatchManagerShareTheGamesRecord) {
   menus->ResetAll();
   menus->Save();
   match.finished = true;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_FALSE(FileRecord().restoring);
   match.restorable = false;
-  SaveOrLeaveMatch(&match);
+  EXPECT_TRUE(SaveOrLeaveMatch(&match));
   EXPECT_FALSE(FileRecord().restoring);
   EXPECT_EQ(match.disconnected, 1);
+
+  // A running match that cannot be written says so, for the window's last box.
+  match.restorable = true;
+  match.finished = false;
+  std::filesystem::remove(kGameSaveFile);
+  std::filesystem::create_directory(kGameSaveFile);
+  EXPECT_FALSE(SaveOrLeaveMatch(&match));
+  std::filesystem::remove(kGameSaveFile);
 
   UninstallSavedMatch();
   EXPECT_NE(GetSavedMatchStore(), menus);

@@ -159,8 +159,11 @@ TEST_F(LeavingTest, AFinishedMatchIsNotKept) {
 
 TEST_F(LeavingTest, AMatchThatCannotBeWrittenIsLeftAndTheFailureIsShownOverTheMenus) {
   Start(kGame1PVs2P);
-  // A folder where the saved match would go: the file cannot be put in its place.
-  std::filesystem::create_directory(std::filesystem::path(mData.Scratch().path()) / "gamesave.dat");
+  // A folder where the saved match would go (in the place of the empty record the game wrote
+  // at its first look): the file cannot be put in its place.
+  const std::filesystem::path file = std::filesystem::path(mData.Scratch().path()) / "gamesave.dat";
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
   LeaveFromThePauseMenu();
   EXPECT_FALSE(mRun->HasMatch());
   ASSERT_EQ(Menu().mStack.size(), 2u);

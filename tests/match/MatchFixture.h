@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +122,8 @@ class MatchMenu : public StubMenu {
   int mReplays = 0, mNextGames = 0;
 };
 
-// The match with its heads-up texts recorded instead of drawn, and the effects it plays.
+// The match with its heads-up texts recorded instead of drawn, the effects it plays, and a look
+// at it just before and after it takes a saved match's state back.
 class RecordingMatch : public GameStatePrototype {
  public:
   using GameStatePrototype::GameStatePrototype;
@@ -131,6 +133,13 @@ class RecordingMatch : public GameStatePrototype {
   };
   std::vector<HudText> mTexts;
   std::vector<Effect> mEffects;
+  std::function<void()> mBeforeRestore, mAfterRestore;
+
+  void FinalizeRestoreGame() override {
+    if (mBeforeRestore) mBeforeRestore();
+    GameStatePrototype::FinalizeRestoreGame();
+    if (mAfterRestore) mAfterRestore();
+  }
 
   void PlayEffectAnim(EffectAnimType type, float x, float y) override {
     mEffects.push_back({type, x, y});
