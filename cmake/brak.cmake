@@ -35,7 +35,8 @@ endfunction()
 # brak_fuzz(<name> <source> [DEPS targets...] [SEEDS folders...])
 # A libFuzzer target, run by CTest for a bounded time over its seed corpus and the extra seed
 # folders. Inputs may grow to a few hundred kilobytes, so that texts far larger than the game's
-# own files are tried; an input that keeps the target busy for long counts as a hang.
+# own files are tried; an input that keeps the target busy for long counts as a hang. A crashing
+# input is kept in the build folder, wherever the target has moved its working directory.
 set(BRAK_FUZZ_SECONDS 30 CACHE STRING "How long CTest runs each fuzz target")
 set(BRAK_FUZZ_MAX_LEN 524288 CACHE STRING "The largest input a fuzz target is given, in bytes")
 function(brak_fuzz name source)
@@ -49,7 +50,7 @@ function(brak_fuzz name source)
   add_test(NAME fuzz_${name}
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
             $<TARGET_FILE:fuzz_${name}> -max_total_time=${BRAK_FUZZ_SECONDS} -rss_limit_mb=2048
-            -max_len=${BRAK_FUZZ_MAX_LEN} -timeout=20
+            -max_len=${BRAK_FUZZ_MAX_LEN} -timeout=20 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
             ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name} ${ARG_SEEDS})
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz TIMEOUT 600
     FIXTURES_REQUIRED fuzz_corpus_${name})

@@ -4,6 +4,9 @@
 // changed, and lets the side whose turn it is end it now and then. Nothing may crash, and no
 // side may queue a command of a turn that its own player has.
 //
+// Whatever the matches write goes into the scratch run folder: the shared data folder it links
+// to is checked unchanged whenever a pair is replaced.
+//
 // Setting a pair up takes many frames, so one pair serves input after input while both sides
 // still play undisturbed; a pair that stopped, shows a dialog or has served long is replaced.
 //
@@ -16,11 +19,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "../tests/match/MatchFixture.h"
 #include "../tests/net/MemoryLink.h"
+#include "../tests/support/FolderListing.h"
 #include "net/ActionBase.h"
 #include "net/ActionManager.h"
 #include "net/BinaryStream.h"
@@ -129,12 +134,20 @@ class Pair {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MatchData* files = new MatchData();  // the run folder's data and a GL context, once
+  // The scratch run folder goes when the run ends (a crash keeps it, with the match's files).
+  static const int removeAtExit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(files->Scratch().path(), ec);
+  });
+  (void)removeAtExit;
+  static const auto shared = testsupport::FolderListing(BRAK_RUN_DIR);
   if (!files->ok() || size > 4096) return 0;
   // Never destroyed at exit: the world's registries may go first.
   static Pair* running = nullptr;
   static int served = 0;
   if (!running || !running->Undisturbed() || ++served > kInputsPerPair) {
     delete running;
+    Check(testsupport::FolderListing(BRAK_RUN_DIR) == shared);
     running = new Pair();
     Check(running->Play());
     served = 0;

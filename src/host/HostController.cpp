@@ -235,6 +235,9 @@ void HostController::CloseRequested() {
     return;
   }
   if (!AskToExit()) return;
+  // The game is ended (its running match kept) as soon as the player says yes, not when the
+  // end screen goes: a kill or power cut while the end screen shows loses nothing.
+  EndGame();
   ShowScreen(kEndScreen);
   InitEndButtons();
 }
@@ -248,6 +251,12 @@ void HostController::ShowScreen(HostScreen screen) {
 void HostController::Destroy() {
   if (mFinished) return;
   mFinished = true;
+  EndGame();
+}
+
+void HostController::EndGame() {
+  if (mGameEnded) return;
+  mGameEnded = true;
   if (mGame && mEnd) mEnd();
 }
 

@@ -154,6 +154,7 @@ class HostController {
   void ReleaseIfHeld(bool& held, float x);
   bool AskToExit();
   void ShowScreen(HostScreen screen);
+  void EndGame();  // the game's end, its running match kept, once
   void SetClientSize(int width, int height);
   uint32_t Now() const;
 
@@ -183,4 +184,5 @@ class HostController {
   bool mResting = false;      // the last frame test found nothing to draw
 
   bool mFinished = false;
+  bool mGameEnded = false;  // the game's end (the match kept) runs once
 };

@@ -99,6 +99,8 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
     float scale = 1.0f;
   };
+  // The font of a heads-up text; null before the match is created.
+  hgeFont* FontOf(HudFont font) const;
 
   // The system tick count in milliseconds.
   typedef std::function<uint32_t()> TickSource;
@@ -424,7 +426,9 @@ class GameStatePrototype : public ViewBase, public BaseGameState, public Restora
   void RenderWeaponChooser(JRenderer* renderer);
   void RenderBuyDialog(JRenderer* renderer);
   void RenderTutorial(JRenderer* renderer);
-  hgeFont* FontOf(HudFont font) const;
+  // The left edge of the training's shot count and word, and the word for the count.
+  float ShotsLeft() const;
+  JQuad* ShotWordQuad() const;
 
   GameType mGameType;
   TickSource mTickCount;

@@ -27,6 +27,12 @@ constexpr int kSignBounceMax = 5;     // pixels
 constexpr int kSignTicksPerPixel = 4;
 constexpr int kFramesPerSecond = 60;  // the turn time is shown in seconds of 60 frames
 constexpr int kRedSeconds = 5;
+// The turn time's digits sit on the face of the stopwatch picture: their top and centre from the
+// picture's top left corner.
+constexpr float kTimeOnFaceX = 12.0f, kTimeOnFaceY = 9.0f;
+// The training's shot count and its word stand beside the weapon box, the count above the word.
+constexpr float kShotsBesideBox = 4.0f;
+constexpr float kShotCountY = 36.0f, kShotWordY = 52.0f;
 constexpr int kMessageBuyThisItem = 28;
 constexpr float kDarkenAlpha = 0.3f;
 
@@ -40,7 +46,9 @@ std::string Format(const char* format, int value) {
 
 void GameStatePrototype::Render() {
   RenderWorld();
-  RenderHud();
+  // A network match waits for its playground under the set-up's messages: the buttons, which
+  // could not be used there, and the empty weapon box show once there is something to play.
+  if (mPlayground.IsBuilt()) RenderHud();
 }
 
 // ---- The world ----
@@ -136,13 +144,15 @@ void GameStatePrototype::RenderTurnTime() {
   if (IsArcadeGame() && side->GetType() == kPlayerLocal && !CouldSwitchCharacterForArcadeGame()) return;
   const int seconds = current->mTurnTicksLeft / kFramesPerSecond;
   if (seconds <= 0) return;
-  HudText text{HudFont::kTime, 0.0f, 6.0f, hgeFont::kAlignCenter, Format("%02d", seconds)};
+  BaseButton* icon = nullptr;
   if (mPlayer1TimeIcon && mPlayer1TimeIcon->IsShown())
-    text.x = 283.0f;
+    icon = mPlayer1TimeIcon;
   else if (mPlayer2TimeIcon && mPlayer2TimeIcon->IsShown())
-    text.x = 409.0f;
+    icon = mPlayer2TimeIcon;
   else
     return;
+  HudText text{HudFont::kTime, icon->mX + kTimeOnFaceX, icon->mY + kTimeOnFaceY, hgeFont::kAlignCenter,
+               Format("%02d", seconds)};
   if (seconds <= kRedSeconds) {
     float f = static_cast<float>(mTickCount() % 1000u) / 1000.0f;
     if (f > 0.5f) f -= 0.5f;
@@ -164,12 +174,19 @@ void GameStatePrototype::RenderMoney() {
 
 void GameStatePrototype::RenderTraining() {
   if (mWeaponChooserButton && mWeaponChooserButton->IsShown()) {
-    DrawHudText({HudFont::kPlayer1Count, 54.0f, 42.0f, hgeFont::kAlignLeft, Format("%d", mTrainingFireCount)});
-    JRenderer::GetInstance()->RenderQuad(mTrainingFireCount <= 1 ? mOneShotQuad : mShotsQuad, 55.0f, 58.0f);
+    const float x = ShotsLeft();
+    DrawHudText({HudFont::kPlayer1Count, x, kShotCountY, hgeFont::kAlignLeft, Format("%d", mTrainingFireCount)});
+    JRenderer::GetInstance()->RenderQuad(ShotWordQuad(), x, kShotWordY);
   }
   const int level = mController ? mController->GetChooseIndex() + 1 : 1;
   DrawHudText({HudFont::kLevel, 346.0f, 14.0f, hgeFont::kAlignLeft, Format("%d", level)});
 }
+
+float GameStatePrototype::ShotsLeft() const {
+  return (mWeaponChooserButton ? mWeaponChooserButton->mRight : 0.0f) + kShotsBesideBox;
+}
+
+JQuad* GameStatePrototype::ShotWordQuad() const { return mTrainingFireCount <= 1 ? mOneShotQuad : mShotsQuad; }
 
 hgeFont* GameStatePrototype::FontOf(HudFont font) const {
   switch (font) {

@@ -413,6 +413,7 @@ void GameStatePrototype::ScrollShowPlayground() {
   SoundManager::Instance()->PlayMusic(mMusic, true);
   mCamera.SetZoom(kScrollShowZoom);
   if (mZoomBar) mZoomBar->SetValue(kScrollShowZoom);
+  mCamera.SetTourTop(mPlayground.mContentTop);
   mCamera.SetFollowTargetType(kCameraScrollShow);
 }
 

@@ -96,6 +96,7 @@ void PlaygroundWorld::Build(const PlaygroundInfo& playground, GameType gameType)
       b2Vec2(BaseGameState::GetParameter()->mGravitateX, BaseGameState::GetParameter()->mGravitateY));
   MakeBricks(playground);
   MakeBorder();
+  FindContentTop();
   MakeWorldBox();
   MakeSides(playground);
   mBulletFactory = std::make_unique<BulletFactory>(mMatch, mB2World.get());
@@ -130,6 +131,17 @@ void PlaygroundWorld::MakeBorder() {
     mPlaygroundRight = std::max(mPlaygroundRight, x + kHalfCell);
     mPlaygroundBottom = std::max(mPlaygroundBottom, y + kHalfCell);
   }
+}
+
+void PlaygroundWorld::FindContentTop() {
+  mContentTop = mPlaygroundBottom;
+  bool visible = false;
+  for (const auto& brick : mBricks) {
+    if (brick->GetType() == kBrickInvisible) continue;
+    mContentTop = std::min(mContentTop, brick->row() * kCellPixels - kHalfCell - kCellPixels);
+    visible = true;
+  }
+  if (!visible) mContentTop = mPlaygroundTop;
 }
 
 void PlaygroundWorld::MakeWorldBox() {

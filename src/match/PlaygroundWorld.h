@@ -100,6 +100,9 @@ class PlaygroundWorld {
 
   // The playground border in pixels, which the camera also keeps to.
   float mPlaygroundLeft = 0.0f, mPlaygroundRight = 0.0f, mPlaygroundTop = 0.0f, mPlaygroundBottom = 0.0f;
+  // The top, in pixels, of what the playground shows: its highest visible brick with a
+  // character's height of room above it (the border's top when it has no visible brick).
+  float mContentTop = 0.0f;
   // The physics world box in metres.
   float mWorldLowerX = 0.0f, mWorldUpperX = 0.0f, mWorldLowerY = 0.0f, mWorldUpperY = 0.0f;
   std::vector<std::unique_ptr<Brick>> mBricks;       // live bricks, in playground order
@@ -118,6 +121,7 @@ class PlaygroundWorld {
  private:
   void MakeBricks(const PlaygroundInfo& playground);
   void MakeBorder();
+  void FindContentTop();
   void MakeWorldBox();
   void MakeSides(const PlaygroundInfo& playground);
   void MakeCharacters(Player& side, int sideIndex, const PlaygroundInfo& playground, float midline);

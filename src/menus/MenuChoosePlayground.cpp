@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float kScrollBarX = 378, kScrollBarY = 138;
+// A name stands this far in from its row's left edge, centred in the row's height.
+constexpr float kNameIndent = 8;
 constexpr int kLastTitleItem = 14;
 // The editor list's own title, after the items the list choosers share.
 constexpr int kEditorTitleItem = 22;
@@ -101,7 +103,8 @@ void MenuChoosePlayground::Render() {
                          static_cast<int>(kRowHeight), 0.0f, 1.0f, 0.0f, 0.3f);
       services->Flush();
     }
-    services->DrawText(mFont, kRowsLeft, y, kFontAlignLeft, page[i].c_str());
+    services->DrawText(mFont, kRowsLeft + kNameIndent, y + (kRowHeight - services->GetFontHeight(mFont)) / 2.0f,
+                       kFontAlignLeft, page[i].c_str());
   }
   if (mScrollBar) {
     mScrollBar->SetValue(static_cast<float>(mController->GetScrollIndex()));

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr float kPlayerNameX = 239, kPlayerNameY = 53;
-constexpr float kFileNameX = 10, kFileNameY = 51;
-constexpr float kRoomNameX = 239, kRoomNameY = 53;
+// Each keyboard's text stands in the middle of the field above the keys.
+constexpr float kFieldTextX = 239, kFieldTextY = 53;
 constexpr float kQuestionX = 240, kQuestionY = 132;
 constexpr float kPasswordDigitX[] = {187, 239, 293};
 constexpr float kPasswordDigitY = 88;
@@ -57,7 +56,7 @@ bool MenuPlayerName::Create() {
 
 void MenuPlayerName::Render() {
   ViewBase::Render();
-  GetViewServices()->DrawText(mLargeFont, kPlayerNameX, kPlayerNameY, kFontAlignCenter, mName.c_str());
+  GetViewServices()->DrawText(mLargeFont, kFieldTextX, kFieldTextY, kFontAlignCenter, mName.c_str());
 }
 
 HandleResultType MenuPlayerName::HandleButtonClick(ButtonCommand command) {
@@ -83,7 +82,7 @@ void MenuFileName::Render() {
   ViewBase::Render();
   std::string name;
   if (mController) mController->GetChosenPlaygroundFileName(name);
-  GetViewServices()->DrawText(mFont, kFileNameX, kFileNameY, kFontAlignLeft, name.c_str());
+  GetViewServices()->DrawText(mLargeFont, kFieldTextX, kFieldTextY, kFontAlignCenter, name.c_str());
 }
 
 HandleResultType MenuFileName::HandleButtonClick(ButtonCommand command) {
@@ -119,7 +118,7 @@ void MenuBattleServerRoomName::Render() {
   ViewBase::Render();
   std::string name;
   if (mController) mController->GetRoomName(name);
-  GetViewServices()->DrawText(mLargeFont, kRoomNameX, kRoomNameY, kFontAlignCenter, name.c_str());
+  GetViewServices()->DrawText(mLargeFont, kFieldTextX, kFieldTextY, kFontAlignCenter, name.c_str());
 }
 
 HandleResultType MenuBattleServerRoomName::HandleButtonClick(ButtonCommand command) {

@@ -240,8 +240,10 @@ ViewItem gViewDialog[] = {
     {kViewItemImage, "button_yes.png", nullptr, 136, 208, kBtnNone, 1},  // 19
     {kViewItemButton, "brakmolen_editor_btn_delete.png", nullptr, 92, 193, kBtnDialogDelete, 1},  // 20
     {kViewItemButton, "brakmolen_editor_btn_delete.png", nullptr, 92, 193, kBtnDialogDelete, 1},  // 21
-    {kViewItemButton, "brakmolen_editor_btn_save.png", nullptr, 92, 193, kBtnDialogSave, 1},  // 22
-    {kViewItemButton, "brakmolen_editor_btn_save.png", nullptr, 92, 193, kBtnDialogSave, 1},  // 23
+    // The editor's overwrite question answers YES as the other questions do (the editor's own
+    // save picture is a small tool icon beside the wide NO).
+    {kViewItemButton, "button_short_c.png", nullptr, 90, 192, kBtnDialogSave, 1},  // 22
+    {kViewItemImage, "button_yes.png", nullptr, 136, 208, kBtnNone, 1},  // 23
     {kViewItemButton, "button_short_c.png", nullptr, 267, 192, kBtnRetry, 1},  // 24
     {kViewItemImage, "button_retry.png", nullptr, 301, 208, kBtnNone, 1},  // 25
     {kViewItemButton, "button_short_c.png", nullptr, 267, 192, kBtnNext, 1},  // 26
@@ -332,50 +334,53 @@ ViewItem gViewEditorFileList[] = {
 
 ViewItem gViewEditorFileName[] = {
     {kViewItemImage, "BG_mapSelect.png", nullptr, 0, 0, kBtnNone, 1},  // 0
-    {kViewItemTempImage, "button_keyboard.png", nullptr, 0, 43, kBtnNone, 1},  // 1
-    {kViewItemImage, "button_cancel.png", nullptr, 11, 281, kBtnNone, 1},  // 2
-    {kViewItemImage, "button_space.png", nullptr, 174, 281, kBtnNone, 1},  // 3
-    {kViewItemImage, "button_create.png", nullptr, 334, 281, kBtnNone, 1},  // 4
-    {kViewItemButton, "trans_126_31.png", nullptr, 191, 276, kBtnKeyFirst, 1},  // 5
-    {kViewItemButton, "trans_38_31.png", nullptr, 25, 203, kBtnKeyFirst + 1, 1},  // 6
-    {kViewItemButton, "trans_38_31.png", nullptr, 66, 203, kBtnKeyFirst + 2, 1},  // 7
-    {kViewItemButton, "trans_38_31.png", nullptr, 108, 203, kBtnKeyFirst + 3, 1},  // 8
-    {kViewItemButton, "trans_38_31.png", nullptr, 152, 203, kBtnKeyFirst + 4, 1},  // 9
-    {kViewItemButton, "trans_38_31.png", nullptr, 194, 203, kBtnKeyFirst + 5, 1},  // 10
-    {kViewItemButton, "trans_38_31.png", nullptr, 236, 203, kBtnKeyFirst + 6, 1},  // 11
-    {kViewItemButton, "trans_38_31.png", nullptr, 280, 203, kBtnKeyFirst + 7, 1},  // 12
-    {kViewItemButton, "trans_38_31.png", nullptr, 326, 203, kBtnKeyFirst + 8, 1},  // 13
-    {kViewItemButton, "trans_38_31.png", nullptr, 372, 203, kBtnKeyFirst + 9, 1},  // 14
-    {kViewItemButton, "trans_38_31.png", nullptr, 415, 203, kBtnKeyFirst + 10, 1},  // 15
-    {kViewItemButton, "trans_38_31.png", nullptr, 27, 97, kBtnKeyFirst + 11, 1},  // 16
-    {kViewItemButton, "trans_38_31.png", nullptr, 73, 97, kBtnKeyFirst + 12, 1},  // 17
-    {kViewItemButton, "trans_38_31.png", nullptr, 118, 97, kBtnKeyFirst + 13, 1},  // 18
-    {kViewItemButton, "trans_38_31.png", nullptr, 160, 97, kBtnKeyFirst + 14, 1},  // 19
-    {kViewItemButton, "trans_38_31.png", nullptr, 203, 97, kBtnKeyFirst + 15, 1},  // 20
-    {kViewItemButton, "trans_38_31.png", nullptr, 245, 97, kBtnKeyFirst + 16, 1},  // 21
-    {kViewItemButton, "trans_38_31.png", nullptr, 291, 97, kBtnKeyFirst + 17, 1},  // 22
-    {kViewItemButton, "trans_38_31.png", nullptr, 332, 97, kBtnKeyFirst + 18, 1},  // 23
-    {kViewItemButton, "trans_38_31.png", nullptr, 372, 97, kBtnKeyFirst + 19, 1},  // 24
-    {kViewItemButton, "trans_38_31.png", nullptr, 415, 97, kBtnKeyFirst + 20, 1},  // 25
-    {kViewItemButton, "trans_38_31.png", nullptr, 48, 134, kBtnKeyFirst + 21, 1},  // 26
-    {kViewItemButton, "trans_38_31.png", nullptr, 91, 134, kBtnKeyFirst + 22, 1},  // 27
-    {kViewItemButton, "trans_38_31.png", nullptr, 134, 134, kBtnKeyFirst + 23, 1},  // 28
-    {kViewItemButton, "trans_38_31.png", nullptr, 178, 134, kBtnKeyFirst + 24, 1},  // 29
-    {kViewItemButton, "trans_38_31.png", nullptr, 222, 134, kBtnKeyFirst + 25, 1},  // 30
-    {kViewItemButton, "trans_38_31.png", nullptr, 266, 134, kBtnKeyFirst + 26, 1},  // 31
-    {kViewItemButton, "trans_38_31.png", nullptr, 311, 134, kBtnKeyFirst + 27, 1},  // 32
-    {kViewItemButton, "trans_38_31.png", nullptr, 354, 134, kBtnKeyFirst + 28, 1},  // 33
-    {kViewItemButton, "trans_38_31.png", nullptr, 397, 134, kBtnKeyFirst + 29, 1},  // 34
-    {kViewItemButton, "trans_38_31.png", nullptr, 38, 171, kBtnKeyFirst + 30, 1},  // 35
-    {kViewItemButton, "trans_38_31.png", nullptr, 81, 171, kBtnKeyFirst + 31, 1},  // 36
-    {kViewItemButton, "trans_38_31.png", nullptr, 127, 171, kBtnKeyFirst + 32, 1},  // 37
-    {kViewItemButton, "trans_38_31.png", nullptr, 172, 171, kBtnKeyFirst + 33, 1},  // 38
-    {kViewItemButton, "trans_38_31.png", nullptr, 217, 171, kBtnKeyFirst + 34, 1},  // 39
-    {kViewItemButton, "trans_38_31.png", nullptr, 264, 171, kBtnKeyFirst + 35, 1},  // 40
-    {kViewItemButton, "trans_38_31.png", nullptr, 310, 171, kBtnKeyFirst + 36, 1},  // 41
-    {kViewItemButton, "trans_53_31.png", nullptr, 380, 171, kBtnKeyBackspace, 1},  // 42
-    {kViewItemButton, "trans_126_31.png", nullptr, 350, 276, kBtnKeyDone, 1},  // 43
-    {kViewItemButton, "trans_126_31.png", nullptr, 24, 276, kBtnBack, 1},  // 44
+    // Titled as the editor's list below it, so that the player knows what the name is for.
+    {kViewItemImage, "topbar_base.png", nullptr, 141, -5, kBtnNone, 1},  // 1
+    {kViewItemImage, "topbar_editor.png", nullptr, 174, 6, kBtnNone, 1},  // 2
+    {kViewItemTempImage, "button_keyboard.png", nullptr, 0, 43, kBtnNone, 1},  // 3
+    {kViewItemImage, "button_cancel.png", nullptr, 11, 281, kBtnNone, 1},  // 4
+    {kViewItemImage, "button_space.png", nullptr, 174, 281, kBtnNone, 1},  // 5
+    {kViewItemImage, "button_create.png", nullptr, 334, 281, kBtnNone, 1},  // 6
+    {kViewItemButton, "trans_126_31.png", nullptr, 191, 276, kBtnKeyFirst, 1},  // 7
+    {kViewItemButton, "trans_38_31.png", nullptr, 25, 203, kBtnKeyFirst + 1, 1},  // 8
+    {kViewItemButton, "trans_38_31.png", nullptr, 66, 203, kBtnKeyFirst + 2, 1},  // 9
+    {kViewItemButton, "trans_38_31.png", nullptr, 108, 203, kBtnKeyFirst + 3, 1},  // 10
+    {kViewItemButton, "trans_38_31.png", nullptr, 152, 203, kBtnKeyFirst + 4, 1},  // 11
+    {kViewItemButton, "trans_38_31.png", nullptr, 194, 203, kBtnKeyFirst + 5, 1},  // 12
+    {kViewItemButton, "trans_38_31.png", nullptr, 236, 203, kBtnKeyFirst + 6, 1},  // 13
+    {kViewItemButton, "trans_38_31.png", nullptr, 280, 203, kBtnKeyFirst + 7, 1},  // 14
+    {kViewItemButton, "trans_38_31.png", nullptr, 326, 203, kBtnKeyFirst + 8, 1},  // 15
+    {kViewItemButton, "trans_38_31.png", nullptr, 372, 203, kBtnKeyFirst + 9, 1},  // 16
+    {kViewItemButton, "trans_38_31.png", nullptr, 415, 203, kBtnKeyFirst + 10, 1},  // 17
+    {kViewItemButton, "trans_38_31.png", nullptr, 27, 97, kBtnKeyFirst + 11, 1},  // 18
+    {kViewItemButton, "trans_38_31.png", nullptr, 73, 97, kBtnKeyFirst + 12, 1},  // 19
+    {kViewItemButton, "trans_38_31.png", nullptr, 118, 97, kBtnKeyFirst + 13, 1},  // 20
+    {kViewItemButton, "trans_38_31.png", nullptr, 160, 97, kBtnKeyFirst + 14, 1},  // 21
+    {kViewItemButton, "trans_38_31.png", nullptr, 203, 97, kBtnKeyFirst + 15, 1},  // 22
+    {kViewItemButton, "trans_38_31.png", nullptr, 245, 97, kBtnKeyFirst + 16, 1},  // 23
+    {kViewItemButton, "trans_38_31.png", nullptr, 291, 97, kBtnKeyFirst + 17, 1},  // 24
+    {kViewItemButton, "trans_38_31.png", nullptr, 332, 97, kBtnKeyFirst + 18, 1},  // 25
+    {kViewItemButton, "trans_38_31.png", nullptr, 372, 97, kBtnKeyFirst + 19, 1},  // 26
+    {kViewItemButton, "trans_38_31.png", nullptr, 415, 97, kBtnKeyFirst + 20, 1},  // 27
+    {kViewItemButton, "trans_38_31.png", nullptr, 48, 134, kBtnKeyFirst + 21, 1},  // 28
+    {kViewItemButton, "trans_38_31.png", nullptr, 91, 134, kBtnKeyFirst + 22, 1},  // 29
+    {kViewItemButton, "trans_38_31.png", nullptr, 134, 134, kBtnKeyFirst + 23, 1},  // 30
+    {kViewItemButton, "trans_38_31.png", nullptr, 178, 134, kBtnKeyFirst + 24, 1},  // 31
+    {kViewItemButton, "trans_38_31.png", nullptr, 222, 134, kBtnKeyFirst + 25, 1},  // 32
+    {kViewItemButton, "trans_38_31.png", nullptr, 266, 134, kBtnKeyFirst + 26, 1},  // 33
+    {kViewItemButton, "trans_38_31.png", nullptr, 311, 134, kBtnKeyFirst + 27, 1},  // 34
+    {kViewItemButton, "trans_38_31.png", nullptr, 354, 134, kBtnKeyFirst + 28, 1},  // 35
+    {kViewItemButton, "trans_38_31.png", nullptr, 397, 134, kBtnKeyFirst + 29, 1},  // 36
+    {kViewItemButton, "trans_38_31.png", nullptr, 38, 171, kBtnKeyFirst + 30, 1},  // 37
+    {kViewItemButton, "trans_38_31.png", nullptr, 81, 171, kBtnKeyFirst + 31, 1},  // 38
+    {kViewItemButton, "trans_38_31.png", nullptr, 127, 171, kBtnKeyFirst + 32, 1},  // 39
+    {kViewItemButton, "trans_38_31.png", nullptr, 172, 171, kBtnKeyFirst + 33, 1},  // 40
+    {kViewItemButton, "trans_38_31.png", nullptr, 217, 171, kBtnKeyFirst + 34, 1},  // 41
+    {kViewItemButton, "trans_38_31.png", nullptr, 264, 171, kBtnKeyFirst + 35, 1},  // 42
+    {kViewItemButton, "trans_38_31.png", nullptr, 310, 171, kBtnKeyFirst + 36, 1},  // 43
+    {kViewItemButton, "trans_53_31.png", nullptr, 380, 171, kBtnKeyBackspace, 1},  // 44
+    {kViewItemButton, "trans_126_31.png", nullptr, 350, 276, kBtnKeyDone, 1},  // 45
+    {kViewItemButton, "trans_126_31.png", nullptr, 24, 276, kBtnBack, 1},  // 46
     END_OF_LIST,
 };
 

@@ -49,6 +49,8 @@ float RendererViewServices::GetTextWidth(hgeFont* font, const char* text) {
   return font && text ? font->GetStringWidth(text) : 0.0f;
 }
 
+float RendererViewServices::GetFontHeight(hgeFont* font) { return font ? font->GetHeight() : 0.0f; }
+
 void RendererViewServices::SetFontTracking(hgeFont* font, float tracking) {
   if (font) font->SetTracking(tracking);
 }

@@ -24,6 +24,7 @@ class RendererViewServices : public ViewServices {
   void SetAdditiveBlend(bool additive) override;
   void SetFilterLinear(bool linear) override;
   float GetTextWidth(hgeFont* font, const char* text) override;
+  float GetFontHeight(hgeFont* font) override;
   void SetFontTracking(hgeFont* font, float tracking) override;
   JSprite* GetSprite(const char* name) override;
   void DrawSprite(JSprite* sprite, float x, float y, float scale) override;

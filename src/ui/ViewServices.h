@@ -28,6 +28,8 @@ class ViewServices {
   virtual void DrawText(hgeFont* font, float x, float y, int align, const char* text) = 0;
   // The width of a text in a font with its present tracking; 0 without a font.
   virtual float GetTextWidth(hgeFont*, const char*) { return 0.0f; }
+  // The height of a font's line; 0 without a font.
+  virtual float GetFontHeight(hgeFont*) { return 0.0f; }
   // The extra space a font adds after each glyph.
   virtual void SetFontTracking(hgeFont*, float) {}
 

@@ -66,6 +66,8 @@ void Camera::SetFollowTargetType(CameraFollowTargetType type) {
   mTourRight = mWorldRight - hw;
   mTourTop = mWorldTop + hh;
   mTourBottom = mWorldBottom - hh;
+  // The run along the top goes no higher than the top of what the playground shows.
+  if (mTourTopLimit + hh > mTourTop) mTourTop = std::min(mTourTopLimit + hh, std::max(mTourTop, mTourBottom));
   if (mTourRight < mTourLeft) mTourLeft = mTourRight = (mTourLeft + mTourRight) / 2.0f;
   if (mTourBottom < mTourTop) mTourTop = mTourBottom = (mTourTop + mTourBottom) / 2.0f;
   mTourLength = 2.0f * (mTourRight - mTourLeft) + 2.0f * (mTourBottom - mTourTop);

@@ -31,6 +31,11 @@ class Camera {
   void SetTuning(const Parameter* tuning) { mTuning = tuning; }
   // The rectangle, in pixels, the view must stay in.
   void SetWorldBorder(float left, float right, float top, float bottom);
+  // The highest point, in pixels, that the opening tour must show: its run along the top keeps
+  // that point at the view's top edge instead of showing the empty sky above it (never above
+  // the world's top nor below the run along its bottom). Until it is given the tour runs along
+  // the world's top.
+  void SetTourTop(float top) { mTourTopLimit = top; }
 
   // The player drags by (dx, dy) screen pixels: following stops and the view moves the other
   // way by the drag divided by the zoom, inside the world.
@@ -74,6 +79,7 @@ class Camera {
   float mWorldRight = 0.0f;
   float mWorldTop = 0.0f;
   float mWorldBottom = 0.0f;
+  float mTourTopLimit = -1e30f;
   float mPanX = 0.0f;
   float mPanY = 0.0f;
   float mZoom = 1.0f;  // screen pixels per world pixel

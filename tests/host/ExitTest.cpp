@@ -21,7 +21,7 @@ TEST(HostExit, CloseDuringPlayAsksAndNoKeepsPlaying) {
   EXPECT_EQ(rig.app.ends, 0);
 }
 
-TEST(HostExit, CloseDuringPlayYesShowsTheEndScreenThenCloseSavesAndQuits) {
+TEST(HostExit, CloseDuringPlayYesSavesAndShowsTheEndScreenThenCloseQuits) {
   for (auto answer : {MessageBoxService::kYes, MessageBoxService::kFailed}) {
     SCOPED_TRACE(answer == MessageBoxService::kYes ? "yes" : "a box that could not be shown");
     Rig rig;
@@ -32,7 +32,7 @@ TEST(HostExit, CloseDuringPlayYesShowsTheEndScreenThenCloseSavesAndQuits) {
     EXPECT_EQ(rig.host.Buttons().size(), HostController::EndButtons().size());
     EXPECT_EQ(rig.window.sizes, (std::vector<std::string>{"544x388", "640x450", "544x388"}));
     EXPECT_FALSE(rig.host.Finished()) << "the window stays open";
-    EXPECT_EQ(rig.app.ends, 0);
+    EXPECT_EQ(rig.app.ends, 1) << "the match is kept at the yes: a kill on the end screen loses nothing";
 
     // Game keys do nothing on the end screen.
     DispatchSdlEvent(rig.host, KeyEvent(SDLK_SPACE, true));
@@ -42,7 +42,7 @@ TEST(HostExit, CloseDuringPlayYesShowsTheEndScreenThenCloseSavesAndQuits) {
     DispatchSdlEvent(rig.host, CloseEvent());  // no question this time
     EXPECT_EQ(rig.boxes.questions.size(), 1u);
     EXPECT_TRUE(rig.host.Finished());
-    EXPECT_EQ(rig.app.ends, 1);
+    EXPECT_EQ(rig.app.ends, 1) << "and not saved a second time";
   }
 }
 

@@ -5,6 +5,8 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Fixtures.h"
 #include "MatchFixture.h"
 #include "engine/hgeFont.h"
@@ -39,6 +41,28 @@ class HudTest : public ::testing::Test {
     return Match().TextsIn(font);
   }
 
+  // Where a drawn text covers the screen, by its font's measures.
+  struct Rect {
+    float left, top, right, bottom;
+  };
+  Rect Covered(const HudText& text) {
+    hgeFont* font = Match().FontOf(text.font);
+    EXPECT_NE(font, nullptr);
+    if (!font) return {};
+    const float width = font->GetStringWidth(text.text.c_str()) * text.scale;
+    const float left = text.align == hgeFont::kAlignCenter  ? text.x - width / 2.0f
+                       : text.align == hgeFont::kAlignRight ? text.x - width
+                                                            : text.x;
+    return {left, text.y, left + width, text.y + font->GetHeight() * text.scale};
+  }
+  static Rect Of(const BaseButton* button) { return {button->mLeft, button->mTop, button->mRight, button->mBottom}; }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+  }
+  static bool Apart(const Rect& a, const Rect& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  }
+
   MatchData mData;
   std::unique_ptr<MatchRun> mRun;
 };
@@ -61,8 +85,10 @@ TEST_F(HudTest, TheTurnTimeShowsWholeSecondsRedAndPulsingInTheLastFive) {
     }
     ASSERT_EQ(time.size(), 1u);
     EXPECT_EQ(time[0].text, c.text);
-    EXPECT_FLOAT_EQ(time[0].x, 283.0f) << "over the first side's time icon";
-    EXPECT_FLOAT_EQ(time[0].y, 6.0f);
+    // On the face of the first side's stopwatch, not across its edge (at its unpulsed size).
+    HudText steady = time[0];
+    steady.scale = 1.0f;
+    EXPECT_TRUE(Inside(Covered(steady), Of(Match().GetButton(kBtnPlayer1TimeIcon))));
     EXPECT_EQ(time[0].align, hgeFont::kAlignCenter);
     EXPECT_EQ(time[0].green == 0.0f && time[0].blue == 0.0f && time[0].red == 1.0f, c.red);
   }
@@ -75,7 +101,8 @@ TEST_F(HudTest, TheTurnTimeShowsWholeSecondsRedAndPulsingInTheLastFive) {
   }
   // The second side's turn shows its time over its own icon.
   ASSERT_GE(mRun->FramesUntilSide(1, 4000), 0);
-  EXPECT_FLOAT_EQ(DrawnIn(HudFont::kTime).at(0).x, 409.0f);
+  Match().GetCurrentCharacter()->mTurnTicksLeft = 1800;
+  EXPECT_TRUE(Inside(Covered(DrawnIn(HudFont::kTime).at(0)), Of(Match().GetButton(kBtnPlayer2TimeIcon))));
 }
 
 TEST_F(HudTest, CountsOfTheLivingAndTheMoneyOfTheSidesAPersonPlays) {
@@ -114,8 +141,11 @@ TEST_F(HudTest, ATrainingShowsItsShotsAndLevelInsteadOfCountsTimeAndMoney) {
     const auto count = Match().TextsIn(HudFont::kPlayer1Count);
     ASSERT_EQ(count.size(), 1u);
     EXPECT_EQ(count[0].text, std::to_string(shots));
-    EXPECT_FLOAT_EQ(count[0].x, 54.0f);
-    EXPECT_FLOAT_EQ(count[0].y, 42.0f);
+    // Beside the weapon box, clear of it and of the zoom button above.
+    const Rect covered = Covered(count[0]);
+    EXPECT_TRUE(Apart(covered, Of(Match().GetButton(kBtnWeaponChooser))));
+    EXPECT_TRUE(Apart(covered, Of(Match().GetButton(kBtnZoomOut))));
+    EXPECT_GE(covered.left, Match().GetButton(kBtnWeaponChooser)->mRight);
     const auto level = Match().TextsIn(HudFont::kLevel);
     ASSERT_EQ(level.size(), 1u);
     EXPECT_EQ(level[0].text, "12");
@@ -156,6 +186,27 @@ TEST_F(HudTest, TheWalkJumpAndFireButtonsLieWhereTheHostsKeysPressThem) {
     EXPECT_FLOAT_EQ(bar->GetValue(), GameStatePrototype::kInitCameraZoomScale);
     match.Destroy();
   }
+}
+
+TEST_F(HudTest, AMatchWaitingForItsPlaygroundShowsNoButtons) {
+  // The joiner before the host's playground has come: nothing is built yet.
+  MatchMenu menu;
+  GameStatePrototype match(&menu, kGameNetworkClient);
+  match.Create();
+  const BaseButton* pause = match.GetButton(kBtnPause);
+  const int x = static_cast<int>((pause->mLeft + pause->mRight) / 2);
+  const int y = static_cast<int>((pause->mTop + pause->mBottom) / 2);
+  match.Render();
+  const testsupport::Rgba button = testsupport::GLContext::PixelTop(x, y), field = testsupport::GLContext::PixelTop(240, 160);
+  EXPECT_EQ(std::make_tuple(button.r, button.g, button.b), std::make_tuple(field.r, field.g, field.b))
+      << "the pause button's place shows the empty field";
+  match.Destroy();
+
+  // Once built, the pause button is drawn there.
+  Start(kGame1PVs2P);
+  Match().Render();
+  const testsupport::Rgba drawn = testsupport::GLContext::PixelTop(x, y);
+  EXPECT_NE(std::make_tuple(drawn.r, drawn.g, drawn.b), std::make_tuple(field.r, field.g, field.b));
 }
 
 }  // namespace

@@ -232,9 +232,11 @@ class ArcadePlayer {
 };
 
 TEST_F(PlayedTest, TheFirstArcadeLevelIsWalkedAndFoughtToItsEnd) {
-  Random::Instance()->Seed(20261219u);
   mRun = std::make_unique<MatchRun>(kGameArcade, "arcade_01", 0);
   ASSERT_TRUE(Run().Start());
+  // The fight's chances are drawn from the end of the opening tour on, however long it runs.
+  for (int i = 0; i < 60 * 60 && Run().State() == kSetupWaitLoaded; ++i) Run().Frame();
+  Random::Instance()->Seed(20261222u);
   ArcadePlayer player(*this);
   const size_t checkPoints = Match().GetPlayground().mCheckPoints.size();
   ASSERT_GE(checkPoints, 5u);

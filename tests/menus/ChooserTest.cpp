@@ -337,6 +337,24 @@ TEST_F(ListChooserTest, WithoutThumbnailsTheListShowsBuiltInAndOwnPlaygroundsAnd
   EXPECT_EQ(saved.playgroundName, "grenade_03");
 }
 
+TEST_F(ListChooserTest, NamesStandInTheMiddleOfTheirRowsClearOfTheLeftEdge) {
+  OpenEditorList();
+  for (float height : {16.0f, 24.0f}) {
+    SCOPED_TRACE(height);
+    services.fontHeight = height;
+    services.texts.clear();
+    Frame();
+    int row = 0;
+    for (const auto& text : services.texts) {
+      if (text.font != ViewBase::mFont) continue;
+      const float rowTop = MenuChoosePlayground::kRowsTop + MenuChoosePlayground::kRowHeight * row++;
+      EXPECT_FLOAT_EQ(text.y + height / 2.0f, rowTop + MenuChoosePlayground::kRowHeight / 2.0f) << text.text;
+      EXPECT_GT(text.x, MenuChoosePlayground::kRowsLeft) << text.text;
+    }
+    EXPECT_GT(row, 0);
+  }
+}
+
 TEST_F(ListChooserTest, PlayWithNothingChosenStartsNothingAndKeepsTheSavedMatch) {
   saved.restoring = true;
   Click(kMainTraining.x, kMainTraining.y);

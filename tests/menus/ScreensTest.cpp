@@ -94,10 +94,14 @@ TEST_F(ScreensTest, TheFileNameKeyboardRefusesANameNoPlaygroundFileMayCarry) {
   TypeKeys("MY FIELD 2");
   EXPECT_EQ(FileName(), "MY FIELD 2");
   Frame();
+  EXPECT_EQ(services.Drawn("topbar_editor.png").size(), 1u) << "titled as the editor's";
+  // Large, in the middle of the field, as the player's name on its keyboard.
   auto drawn = services.Written("MY FIELD 2");
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_FLOAT_EQ(drawn[0].x, 10);
-  EXPECT_FLOAT_EQ(drawn[0].y, 51);
+  EXPECT_EQ(drawn[0].font, ViewBase::mLargeFont);
+  EXPECT_EQ(drawn[0].align, kFontAlignCenter);
+  EXPECT_FLOAT_EQ(drawn[0].x, 239);
+  EXPECT_FLOAT_EQ(drawn[0].y, 53);
   TypeKeys("ABCDEFGHIJKLMNOP");
   EXPECT_EQ(FileName(), "MY FIELD 2ABCDEFGHIJ");  // twenty characters at most
   for (int i = 0; i < 25; ++i) Press(kBtnKeyBackspace);

@@ -96,6 +96,25 @@ TEST_F(DialogTest, EachDialogTypeShowsItsButtons) {
   }
 }
 
+// The editor's overwrite question looks like every other question: a green YES and a red NO
+// of the same size, the YES saving.
+TEST_F(DialogTest, TheOverwriteQuestionAnswersWithYesAndNoButtonsAlike) {
+  DialogBase dialog(kViewDialog, &controller, "Overwrite existing playground?", kDialogSave, kResultImageNone);
+  dialog.Create();
+  dialog.Render();
+  const auto yes = services.Drawn("button_short_c.png"), no = services.Drawn("button_short_a.png");
+  ASSERT_EQ(yes.size(), 1u);
+  ASSERT_EQ(no.size(), 1u);
+  EXPECT_EQ(services.Drawn("button_yes.png").size(), 1u);
+  EXPECT_EQ(services.Drawn("button_no.png").size(), 1u);
+  EXPECT_TRUE(services.Drawn("brakmolen_editor_btn_save.png").empty()) << "not the editor's tool icon";
+  EXPECT_EQ(yes[0].y, no[0].y);
+  const ViewItem& save = gMenus[kViewDialog].items[22];
+  EXPECT_EQ(save.command, kBtnDialogSave);
+  EXPECT_EQ(save.x, yes[0].x);
+  dialog.Destroy();
+}
+
 TEST_F(DialogTest, ResultPicturesFollowTheGameTypeAndTheLevel) {
   struct Case {
     const char* what;

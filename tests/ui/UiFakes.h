@@ -104,6 +104,9 @@ class RecordingServices : public ViewServices {
     return text ? std::string(text).size() * (8 + tracking[font]) : 0;
   }
   void SetFontTracking(hgeFont* font, float value) override { tracking[font] = value; }
+  // Every font's lines are this high.
+  float fontHeight = 16;
+  float GetFontHeight(hgeFont* font) override { return font ? fontHeight : 0.0f; }
   // A walking sprite of two frames under any name.
   JSprite* GetSprite(const char* name) override {
     if (!name) return nullptr;

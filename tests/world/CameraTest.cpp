@@ -271,6 +271,38 @@ TEST_F(CameraTest, TheTourRunsClockwiseAroundTheWorldAndThenFollowsTheCharacter)
   }
 }
 
+// A playground whose border leaves a tall sky above its bricks: the tour runs along the top of
+// what it shows, never above the world's top, and a top below the lowest run goes along the
+// bottom only.
+TEST_F(CameraTest, TheTourRunsAlongTheTopOfThePlaygroundsBricksNotTheSkyAboveThem) {
+  struct Case {
+    const char* name;
+    float tourTop;
+    float firstPanY;
+    int ticks;  // updates until the tour hands over
+  };
+  const Case cases[] = {
+      {"bricks from 0 down", 0, 160, 161},
+      {"given above the world's top", -5000, -840, 161 + 2 * 100},
+      {"below the lowest run", 5000, 440, 105},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Camera camera = NewCamera(0, 1000, -1000, 600);
+    camera.SetTourTop(c.tourTop);
+    camera.SetFollowTargetType(kCameraScrollShow);
+    camera.Update(kFakeDts[0]);
+    EXPECT_FLOAT_EQ(camera.GetPanX(), 250);
+    EXPECT_FLOAT_EQ(camera.GetPanY(), c.firstPanY);
+    int ticks = 1;
+    while (camera.GetFollowTargetType() == kCameraScrollShow && ticks < 100000) {
+      camera.Update(kFakeDts[0]);
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, c.ticks);
+  }
+}
+
 struct ShortTourCase {
   const char* name;
   float left, right, top, bottom;
