@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -360,6 +361,20 @@ TEST(BuiltInPlaygrounds, BattlePlaygroundsAreTheSameForBothSides) {
       Border b;
       ASSERT_TRUE(FindBorder(pg, b));
       EXPECT_EQ(b.minCol, -b.maxCol) << "the border's midline is the mirror line";
+    }
+  }
+}
+
+// The computer fires from the floor it stands on and never climbs: on every battle playground
+// each character starts within the cannon's reach of the other side, at most 13 cells from the
+// middle.
+TEST(BuiltInPlaygrounds, BattleCharactersStartWithinTheCannonsReachOfTheMiddle) {
+  constexpr int kCannonReach = 13;  // cells from the middle column
+  for (const char* folder : {"1player_playground", "2player_playground", "internet_playground"}) {
+    for (const Playground& pg : LoadFolder(folder)) {
+      SCOPED_TRACE(std::string(folder) + "/" + pg.name);
+      for (const auto& side : pg.sides)
+        for (const Character& c : side) EXPECT_LE(std::abs(c.col), kCannonReach) << c.col << "," << c.row;
     }
   }
 }

@@ -30,8 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole run of both games: pairing, loading, two matches.
-constexpr auto kBound = std::chrono::seconds(240);
+// The whole run of both games: pairing, loading, two matches. The host's characters start
+// within the cannon's reach of the middle, some twenty cells from the edge they walk off, and
+// both games run in real time under the sanitizers beside every other test: about two minutes
+// on a quiet machine, over four on a busy one.
+constexpr auto kBound = std::chrono::seconds(480);
 // How far apart the two games may see a character after a turn, in metres and life points.
 constexpr double kTolerance = 0.01;
 

@@ -1,6 +1,7 @@
 // Whole matches of the computer against itself (game type 7), played headless through the
-// runner the brakcpu tool and the benchmarks use: on every built-in playground against the
-// computer a match comes to its result within a bound of turns, and a match is a function of
+// runner the brakcpu tool and the benchmarks use: on every built-in battle playground (against
+// the computer, for two players and for the internet) a match comes to its result within a
+// bound of turns, and a match is a function of
 // its playground and seed alone, which the network match and the saved match rely on.
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ class CpuMatchTest : public ::testing::Test {
   MatchData mData;
 };
 
-class EveryOnePlayerPlayground : public CpuMatchTest, public ::testing::WithParamInterface<std::string> {};
+class EveryBattlePlayground : public CpuMatchTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryOnePlayerPlayground, ComesToItsResultWithinTheTurnBound) {
+TEST_P(EveryBattlePlayground, ComesToItsResultWithinTheTurnBound) {
   ASSERT_TRUE(mData.ok());
   cpumatch::CpuMatch match(GetParam(), kSeed);
   ASSERT_TRUE(match.Start()) << match.Log();
@@ -49,9 +50,15 @@ TEST_P(EveryOnePlayerPlayground, ComesToItsResultWithinTheTurnBound) {
   EXPECT_NE(log.find("\nresult after "), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePlayerPlaygrounds, EveryOnePlayerPlayground, ::testing::ValuesIn(cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR)));
+std::string PlaygroundName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-TEST(OnePlayerPlaygroundList, HoldsTheBuiltInSet) { EXPECT_GE(cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR).size(), 8u); }
+INSTANTIATE_TEST_SUITE_P(BattlePlaygrounds, EveryBattlePlayground,
+                         ::testing::ValuesIn(cpumatch::BattlePlaygrounds(BRAK_RUN_DIR)), PlaygroundName);
+
+TEST(BattlePlaygroundList, HoldsTheBuiltInSets) {
+  EXPECT_GE(cpumatch::OnePlayerPlaygrounds(BRAK_RUN_DIR).size(), 8u);
+  EXPECT_GE(cpumatch::BattlePlaygrounds(BRAK_RUN_DIR).size(), 24u);
+}
 
 // The log of a whole match: its turns, every shot with its aim and what it took, the result.
 std::string LogOf(const std::string& playground, uint32_t seed, int turns) {

@@ -39,14 +39,32 @@ std::string Format(const char* format, ...) {
 
 }  // namespace
 
-std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder) {
+namespace {
+
+// The playground names in one folder of the run folder, in the chooser's order.
+std::vector<std::string> PlaygroundsIn(const std::string& runFolder, const char* folder) {
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(runFolder + "/1player_playground", error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(runFolder + "/" + folder, error)) {
     std::string name;
     if (FileManager::FileNameToPlaygroundName(entry.path().filename().string(), name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder) {
+  return PlaygroundsIn(runFolder, "1player_playground");
+}
+
+std::vector<std::string> BattlePlaygrounds(const std::string& runFolder) {
+  std::vector<std::string> names;
+  for (const char* folder : {"1player_playground", "2player_playground", "internet_playground"}) {
+    const std::vector<std::string> set = PlaygroundsIn(runFolder, folder);
+    names.insert(names.end(), set.begin(), set.end());
+  }
   return names;
 }
 

@@ -40,6 +40,9 @@ struct Shot {
 // The names of the built-in playgrounds against the computer in the run folder, in their
 // chooser's order.
 std::vector<std::string> OnePlayerPlaygrounds(const std::string& runFolder);
+// The names of every built-in battle playground in the run folder: those against the computer,
+// for two players at one machine and for the internet, each set in its chooser's order.
+std::vector<std::string> BattlePlaygrounds(const std::string& runFolder);
 
 class CpuMatch {
  public:
