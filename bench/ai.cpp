@@ -41,6 +41,7 @@
 #include "app/Parameter.h"
 #include "app/Random.h"
 #include "match/PlaygroundScene.h"
+#include "world/Player.h"
 #include "world/PlaygroundInfo.h"
 #include "world/PlaygroundManager.h"
 
@@ -181,17 +182,7 @@ std::unique_ptr<PlaygroundInfo> SettledSnapshot(const PlaygroundInfo& playground
   }
   for (int side = 0; side < world.SideCount(); ++side) {
     auto player = std::make_unique<PlayerInfo>();
-    for (Character* c : world.Characters(side)) {
-      CharacterInfo info;
-      const b2Vec2 p = c->GetPosition();
-      info.x = p.x;
-      info.y = p.y;
-      info.life = c->GetLife();
-      info.targetX = c->GetTargetX();
-      info.targetY = c->GetTargetY();
-      info.actived = c->IsActived();
-      player->characters.push_back(info);
-    }
+    for (Character* c : world.Characters(side)) player->characters.push_back(CollectCharacterInfo(*c));
     snapshot->players.push_back(std::move(player));
   }
   return snapshot;

@@ -145,19 +145,21 @@ void Player::WakupAllCharacters() {
   }
 }
 
+CharacterInfo CollectCharacterInfo(Character& character) {
+  CharacterInfo c;
+  const b2Vec2 p = character.GetPosition();
+  c.x = p.x;
+  c.y = p.y;
+  c.life = character.GetLife();
+  c.targetX = character.GetTargetX();
+  c.targetY = character.GetTargetY();
+  c.actived = character.IsActived();
+  return c;
+}
+
 void Player::CollectInfo(PlayerInfo& info) const {
   info.name = mName;
-  for (Character* character : mCharacters) {
-    CharacterInfo c;
-    const b2Vec2 p = character->GetPosition();
-    c.x = p.x;
-    c.y = p.y;
-    c.life = character->GetLife();
-    c.targetX = character->GetTargetX();
-    c.targetY = character->GetTargetY();
-    c.actived = character->IsActived();
-    info.characters.push_back(c);
-  }
+  for (Character* character : mCharacters) info.characters.push_back(CollectCharacterInfo(*character));
   info.currentIndex = mCurrentIndex;
 }
 

@@ -10,6 +10,10 @@
 
 class BaseGameState;
 class PlayerInfo;
+struct CharacterInfo;
+
+// A character's position, life, aim and activation as the computer opponent's snapshot keeps them.
+CharacterInfo CollectCharacterInfo(Character& character);
 
 class Player : public CharacterSide {
  public:
